@@ -1,0 +1,86 @@
+#include "disk/DiskFiles.h"
+
+#include "disk/Descriptor.h"
+
+#include <array>
+
+namespace evermarch {
+namespace {
+
+constexpr std::size_t readChunk = 32 * 1024;
+/// Hundreds of times the size of a save. A larger file is not worth running out of memory for.
+constexpr std::size_t largestFile = 32 * 1024 * 1024;
+
+} // namespace
+
+bool DiskFiles::Exists(std::string_view path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(folder_ / path, error).type() !=
+           std::filesystem::file_type::not_found;
+}
+
+std::error_code DiskFiles::Read(std::string_view path, std::string& content) {
+    const Descriptor file(folder_ / path, O_RDONLY);
+    if (!file.IsOpen()) {
+        // There is no file in what is not a folder.
+        return errno == ENOTDIR ? std::make_error_code(std::errc::no_such_file_or_directory)
+                                : LastError();
+    }
+    content.clear();
+    std::array<char, readChunk> chunk;
+    while (content.size() <= largestFile) {
+        const ssize_t count = ::read(file.Number(), chunk.data(), chunk.size());
+        if (count == 0) {
+            return {};
+        }
+        if (count > 0) {
+            content.append(chunk.data(), static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            return LastError();
+        }
+    }
+    return std::make_error_code(std::errc::file_too_large);
+}
+
+std::error_code DiskFiles::CreateFolder(std::string_view path) {
+    std::error_code error;
+    const bool created = std::filesystem::create_directory(folder_ / path, error);
+    return created ? Flush(FolderOf(path)) : error;
+}
+
+std::error_code DiskFiles::Write(std::string_view path, std::string_view content) {
+    const Descriptor file(folder_ / path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.IsOpen()) {
+        return LastError();
+    }
+    while (!content.empty()) {
+        const ssize_t count = ::write(file.Number(), content.data(), content.size());
+        if (count >= 0) {
+            content.remove_prefix(static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            return LastError();
+        }
+    }
+    return {};
+}
+
+std::error_code DiskFiles::Flush(std::string_view path) {
+    const Descriptor file(folder_ / path, O_RDONLY);
+    if (!file.IsOpen()) {
+        return LastError();
+    }
+    // Some file systems cannot flush a folder at all, which must not stop every save.
+    return ::fsync(file.Number()) == 0 || errno == EINVAL ? std::error_code() : LastError();
+}
+
+std::error_code DiskFiles::Rename(std::string_view from, std::string_view to) {
+    std::error_code error;
+    std::filesystem::rename(folder_ / from, folder_ / to, error);
+    return error;
+}
+
+std::error_code DiskFiles::Remove(std::string_view path) {
+    return ::unlink((folder_ / path).c_str()) == 0 ? std::error_code() : LastError();
+}
+
+} // namespace evermarch

@@ -1,0 +1,43 @@
+#include "platform/FileReplacer.h"
+
+#include <utility>
+
+namespace evermarch {
+
+FileReplacer::FileReplacer(Files& files, Log& log, std::string path)
+    : files_(files), log_(log), path_(std::move(path)), draftPath_(path_ + ".tmp") {}
+
+bool FileReplacer::Replace(std::string_view content) {
+    const std::error_code error = SwapIn(content);
+    if (error && !failing_) {
+        log_.Error("Cannot write " + path_ + ": " + error.message());
+    }
+    failing_ = static_cast<bool>(error);
+    return !failing_;
+}
+
+std::error_code FileReplacer::WriteDraft(std::string_view content) {
+    if (const std::error_code error = files_.Write(draftPath_, content)) {
+        return error;
+    }
+    return files_.Flush(draftPath_);
+}
+
+std::error_code FileReplacer::SwapIn(std::string_view content) {
+    const std::string_view folder = FolderOf(path_);
+    if (const std::error_code error = files_.CreateFolder(folder)) {
+        return error;
+    }
+    std::error_code error = WriteDraft(content);
+    if (!error) {
+        error = files_.Rename(draftPath_, path_);
+    }
+    if (error) {
+        // A full disk wants the room back. If this fails too, the next draft takes its place.
+        files_.Remove(draftPath_);
+        return error;
+    }
+    return files_.Flush(folder);
+}
+
+} // namespace evermarch
