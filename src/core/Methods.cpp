@@ -38,18 +38,45 @@ char Digit(std::int64_t digit) {
     return static_cast<char>('0' + digit);
 }
 
+/// For a letter or two this is much quicker than copying them as a block.
+void AppendLetters(Text& text, std::string_view letters) {
+    for (const char letter : letters) {
+        text.Append(letter);
+    }
+}
+
+void AppendBuiltName(Text& text, std::int64_t exponent) {
+    std::array<std::int64_t, standardPrefixes2.size()> groups{};
+    int groupCount = 0;
+    for (std::int64_t rest = exponent / 3 - 1; rest > 0; rest /= 1000) {
+        groups[groupCount++] = rest % 1000;
+    }
+
+    for (int mark = groupCount - 1; mark >= 0; --mark) {
+        const std::int64_t group = groups[mark];
+        const bool bare = group == 1 && mark >= 1 && mark <= lastBareMark;
+        if (!bare) {
+            AppendLetters(text, standardPrefixes[0][group % 10]);
+            AppendLetters(text, standardPrefixes[1][group / 10 % 10]);
+            AppendLetters(text, standardPrefixes[2][group / 100]);
+        }
+        AppendLetters(text, standardPrefixes2[mark]);
+    }
+    if (text.View().ends_with('-')) {
+        text = Slice(text, 0, -1);
+    }
+}
+
 void AppendSuffix(Text& text, std::int64_t exponent) {
     const std::int64_t thousands = exponent / 3;
     const std::int64_t pair = thousands - std::ssize(standardNotation);
     if (pair < 0) {
-        for (const char letter : standardNotation[thousands]) {
-            text.Append(letter);
-        }
+        AppendLetters(text, standardNotation[thousands]);
     } else if (exponent < firstBuiltExponent) {
         text.Append(static_cast<char>('a' + pair / alphabetLength));
         text.Append(static_cast<char>('a' + pair % alphabetLength));
     } else {
-        text.Append(GetAbbreviation(exponent));
+        AppendBuiltName(text, exponent);
     }
 }
 
@@ -86,28 +113,9 @@ Text Notate(LargeNumber amount) {
 }
 
 Text GetAbbreviation(LargeNumber exponent) {
-    const auto whole =
-        static_cast<std::int64_t>(std::clamp(exponent.ToDouble(), 0.0, highestNamedExponent));
-    std::array<std::int64_t, standardPrefixes2.size()> groups{};
-    int groupCount = 0;
-    for (std::int64_t rest = whole / 3 - 1; rest > 0; rest /= 1000) {
-        groups[groupCount++] = rest % 1000;
-    }
-
+    const double limited = std::clamp(exponent.ToDouble(), 0.0, highestNamedExponent);
     Text name;
-    for (int mark = groupCount - 1; mark >= 0; --mark) {
-        const std::int64_t group = groups[mark];
-        const bool bare = group == 1 && mark >= 1 && mark <= lastBareMark;
-        if (!bare) {
-            name.Append(standardPrefixes[0][group % 10]);
-            name.Append(standardPrefixes[1][group / 10 % 10]);
-            name.Append(standardPrefixes[2][group / 100]);
-        }
-        name.Append(standardPrefixes2[mark]);
-    }
-    if (name.View().ends_with('-')) {
-        name = Slice(name, 0, -1);
-    }
+    AppendBuiltName(name, static_cast<std::int64_t>(limited));
     return name;
 }
 

@@ -66,7 +66,7 @@ BENCHMARK(Compare);
 BENCHMARK(ConvertFrom<int>);
 BENCHMARK(ConvertFrom<float>);
 BENCHMARK(Power)->Arg(1)->Arg(10'000);
-BENCHMARK(Notate)->Arg(0)->Arg(100)->Arg(5000);
+BENCHMARK(Notate)->Arg(0)->Arg(100)->Arg(600)->Arg(5000);
 
 } // namespace
 } // namespace evermarch
