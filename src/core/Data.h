@@ -203,11 +203,9 @@ struct Data {
     LargeNumber rebirthToGetPower;
     /// The rebirth multiplier.
     LargeNumber rebirthCurrentPower;
-    float rebirthTime = 0;
     float rebirthCurrentTime = 0;
     bool rebirthPopUpPause = false;
     LargeNumber showRebirthTime;
-    LargeNumber showNeedRebirthText;
 
     // Attribute points (AP), skills and relics.
     /// The points unspent, and all those earned.
@@ -366,7 +364,6 @@ struct Data {
     LargeNumber timeskipCoins;
     LargeNumber timeskipExp;
     LargeNumber timeskipSouls;
-    bool offlineProgressCheck = false;
 
     // No rule depends on these. They are part of every save file.
     LargeNumber divisonParameter;
@@ -391,6 +388,9 @@ struct Data {
     LargeNumber playerDeathwaitingTimeCount;
     LargeNumber playerDeathdoingOneTime;
     float deathCurrentTime = 0;
+    bool offlineProgressCheck = false;
+    float rebirthTime = 0;
+    LargeNumber showNeedRebirthText;
 };
 
 } // namespace evermarch

@@ -62,6 +62,7 @@ struct Training {
     LargeNumber boostToGet;
     LargeNumber showTotalBoost;
     LargeNumber totalBoost;
+    /// Only stored.
     bool haveLevelUp = false;
     bool haveAdToWatch = false;
 
