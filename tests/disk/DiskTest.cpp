@@ -1,0 +1,113 @@
+#include "disk/DataFolder.h"
+#include "disk/DiskFiles.h"
+#include "platform/FileReplacer.h"
+#include "platform/MemoryLog.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include <sys/resource.h>
+
+namespace evermarch {
+namespace {
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string path = testing::TempDir() + "evermarch-XXXXXX";
+    return ::mkdtemp(path.data());
+}
+
+/// Empty when the folder can be had.
+std::string Refusal(const std::filesystem::path& path) {
+    try {
+        const DataFolder claim(path);
+        return "";
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+}
+
+struct DiskTest : testing::Test {
+    ~DiskTest() override { std::filesystem::remove_all(folder); }
+
+    std::string Content(std::string_view path) {
+        std::string content = "left over";
+        EXPECT_FALSE(files.Read(path, content));
+        return content;
+    }
+
+    std::filesystem::path folder = MakeTemporaryFolder();
+    DiskFiles files{folder};
+    MemoryLog log;
+};
+
+TEST_F(DiskTest, ReplacesFilesWholeInAnyFolder) {
+    const std::string large(100'000, 'x');
+    for (const char* path : {"Top.txt", "Saves/Hero.txt"}) {
+        FileReplacer file(files, log, path);
+        EXPECT_FALSE(files.Exists(path));
+        EXPECT_TRUE(file.Replace(large));
+        EXPECT_EQ(Content(path), large);
+        EXPECT_TRUE(file.Replace("short"));
+        EXPECT_EQ(Content(path), "short");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder), {}), 3);
+}
+
+TEST_F(DiskTest, TellsMissingFromUnreadable) {
+    std::string content;
+    EXPECT_TRUE(IsMissing(files.Read("Saves/Hero.txt", content)));
+
+    // Permissions would not stop root, but nobody can read a folder as a file.
+    std::filesystem::create_directories(folder / "Saves/Hero.txt");
+    const std::error_code error = files.Read("Saves/Hero.txt", content);
+    EXPECT_TRUE(error && !IsMissing(error));
+    EXPECT_TRUE(files.Exists("Saves/Hero.txt"));
+}
+
+TEST_F(DiskTest, RunningOutOfRoomLeavesTheOldFileAndNoDraft) {
+    FileReplacer file(files, log, "Hero.txt");
+    ASSERT_TRUE(file.Replace("old"));
+
+    rlimit usual{};
+    ::getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{1000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &tight);
+    const bool replaced = file.Replace(std::string(2000, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(Content("Hero.txt"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    EXPECT_EQ(log.errors.size(), 1U);
+}
+
+TEST_F(DiskTest, OnlyOneGameHasADataFolderAtATime) {
+    const std::filesystem::path data = folder / "not/there/yet";
+    {
+        const DataFolder first(data);
+        EXPECT_NE(Refusal(data).find("another copy"), std::string::npos);
+    }
+    EXPECT_EQ(Refusal(data), "");
+}
+
+TEST_F(DiskTest, TheClaimDiesWithItsProcess) {
+    const auto claimAndDie = [this] {
+        const DataFolder claim(folder);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(claimAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(Refusal(folder), "");
+}
+
+TEST_F(DiskTest, AnUnusableDataFolderIsNamed) {
+    ASSERT_FALSE(files.Write("file", ""));
+    for (const auto& path : {folder / "file", folder / "file/below", std::filesystem::path()}) {
+        EXPECT_NE(Refusal(path).find('"' + path.string() + '"'), std::string::npos) << path;
+    }
+}
+
+} // namespace
+} // namespace evermarch
