@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/Data.h"
+#include "platform/FileReplacer.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace evermarch {
+
+/// One file of a save, main or backup, and what is known of it. It sees to it that nothing is
+/// written over content that might still be somebody's game.
+class SaveFile {
+public:
+    SaveFile(Files& files, Log& log, std::string path);
+
+    /// Nothing when the file is missing, unreadable or damaged. The last two are logged.
+    std::optional<Data> Load();
+    /// Whether `Load` or `MayWrite` found a file that they could not read.
+    bool IsUnreadable() const { return standing_ == Standing::unreadable; }
+
+    /// Moves the file, if there is one, to a name that nothing overwrites. Until that has worked,
+    /// `FinishSettingAside` tries again and the file is not written.
+    void SetAside();
+    bool FinishSettingAside();
+
+    /// Reads the file first if nobody has. One that could not be read stays closed for this run:
+    /// it may hold more than the record being played.
+    bool MayWrite();
+    bool Write(std::string_view text) { return MayWrite() && replacer_.Replace(text); }
+
+private:
+    enum class Standing { unseen, writable, unreadable, toSetAside };
+
+    std::optional<std::string> ReadText();
+    std::error_code MoveAside();
+
+    Files& files_;
+    Log& log_;
+    FileReplacer replacer_;
+    Standing standing_ = Standing::unseen;
+};
+
+} // namespace evermarch

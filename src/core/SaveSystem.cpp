@@ -1,0 +1,83 @@
+#include "core/SaveSystem.h"
+
+#include "core/Base64.h"
+#include "core/NrbfReader.h"
+#include "core/NrbfWriter.h"
+
+namespace evermarch {
+namespace {
+
+constexpr int savesPerBackUp = 5;
+
+std::string PathOf(std::string_view folder, std::string_view name) {
+    return std::string(folder).append(name).append(SaveSystem::fileType);
+}
+
+} // namespace
+
+bool SaveSystem::SaveExists(std::string_view name) {
+    return files_.Exists(PathOf(savePath, name)) || files_.Exists(PathOf(backUpSavePath, name));
+}
+
+std::optional<Data> SaveSystem::LoadData(std::string_view name) {
+    auto& [main, backUp] = Named(name);
+    std::optional<Data> data = main.Load();
+    if (!data) {
+        data = backUp.Load();
+    }
+    if (data) {
+        return data;
+    }
+
+    // An unreadable main file may well be sound, so it stays where the next start will look for
+    // it. Otherwise the new game gets a main file, and in later runs would write over the backup.
+    if (!main.IsUnreadable()) {
+        main.SetAside();
+    }
+    if (!main.IsUnreadable() || !backUp.IsUnreadable()) {
+        backUp.SetAside();
+    }
+    return std::nullopt;
+}
+
+bool SaveSystem::SaveData(const Data& data, std::string_view name) {
+    auto& [main, backUp] = Named(name);
+    if (!main.FinishSettingAside() || !backUp.FinishSettingAside() || !Encode(data)) {
+        return false;
+    }
+    // A backup that cannot be read is passed over, and must not cost the main file its saves.
+    const bool backUpDue = saveCount_ % savesPerBackUp == 0 && backUp.MayWrite();
+    if ((backUpDue && !backUp.Write(text_)) || !main.Write(text_)) {
+        return false;
+    }
+    ++saveCount_;
+    return true;
+}
+
+SaveSystem::Save& SaveSystem::Named(std::string_view name) {
+    auto found = saves_.find(name);
+    if (found == saves_.end()) {
+        found = saves_
+                    .emplace(name, Save{{files_, log_, PathOf(savePath, name)},
+                                        {files_, log_, PathOf(backUpSavePath, name)}})
+                    .first;
+    }
+    return found->second;
+}
+
+bool SaveSystem::Encode(const Data& data) {
+    const Field* unloadable = nrbf::FindUnloadableField(data);
+    if (unloadable != nullptr && !refusing_) {
+        log_.Error("Not saving, because " + unloadable->name + " has an impossible value");
+    }
+    refusing_ = unloadable != nullptr;
+    if (refusing_) {
+        return false;
+    }
+    nrbf::WriteData(data, bytes_);
+    EncodeBase64(bytes_, text_);
+    text_ += '\n';
+    return true;
+}
+
+} // namespace evermarch

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/Data.h"
+#include "core/SaveFile.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace evermarch {
+
+/// Keeps the record between runs, as one line of Base64 in a main file and in a backup.
+class SaveSystem {
+public:
+    /// Within the data folder.
+    static constexpr std::string_view savePath = "Saves/";
+    static constexpr std::string_view backUpSavePath = "BackUps/";
+    static constexpr std::string_view fileType = ".txt";
+
+    SaveSystem(Files& files, Log& log) : files_(files), log_(log) {}
+
+    /// Whether there is a main file or a backup, sound or not.
+    bool SaveExists(std::string_view name);
+
+    /// The main file's record, or else the backup's. Nothing means: start a new game. The files
+    /// that did not load are then safe from that game's saves, and the log says where they are.
+    std::optional<Data> LoadData(std::string_view name);
+
+    /// Writes the backup first on a run's first save and on every fifth after it. False when the
+    /// main file was not safely written; each file is then whole, with its old record or the new.
+    bool SaveData(const Data& data, std::string_view name);
+
+private:
+    struct Save {
+        SaveFile main;
+        SaveFile backUp;
+    };
+
+    Save& Named(std::string_view name);
+    bool Encode(const Data& data);
+
+    Files& files_;
+    Log& log_;
+    std::map<std::string, Save, std::less<>> saves_;
+    /// The saves of this run whose main file was written.
+    std::int64_t saveCount_ = 0;
+    bool refusing_ = false;
+    /// Kept from one save to the next for their memory.
+    std::string bytes_;
+    std::string text_;
+};
+
+} // namespace evermarch

@@ -1,0 +1,218 @@
+#include "core/SaveSystem.h"
+
+#include "platform/MemoryFiles.h"
+#include "platform/MemoryLog.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace evermarch {
+namespace {
+
+using Fault = MemoryFiles::Fault;
+
+constexpr std::string_view name = "Hero";
+const std::string mainPath = "Saves/Hero.txt";
+const std::string backUpPath = "BackUps/Hero.txt";
+constexpr int newGame = -1;
+
+Data WithCoins(int coins) {
+    Data data;
+    data.coins = coins;
+    return data;
+}
+
+std::string TextOf(int coins) {
+    MemoryFiles files;
+    MemoryLog log;
+    SaveSystem(files, log).SaveData(WithCoins(coins), name);
+    return files.Content(mainPath).value_or("");
+}
+
+/// A data folder and the run of the game that is on it. Records are told apart by their coins.
+struct Device {
+    int Restart() {
+        SaveSystem& system = run.emplace(files, log);
+        const auto data = system.SaveExists(name) ? system.LoadData(name) : std::nullopt;
+        return data ? data->coins.ToInt() : newGame;
+    }
+    bool Save(int coins) { return Save(WithCoins(coins)); }
+    bool Save(const Data& data) { return run && run->SaveData(data, name); }
+    bool Holds(const std::string& path, int coins) const {
+        return files.Content(path) == TextOf(coins);
+    }
+
+    MemoryFiles files;
+    MemoryLog log;
+    std::optional<SaveSystem> run;
+};
+
+struct SaveSystemTest : testing::Test, Device {};
+
+TEST_F(SaveSystemTest, BacksUpOnARunsFirstSaveAndOnEveryFifthAfterIt) {
+    EXPECT_EQ(Restart(), newGame);
+    EXPECT_EQ(files.Operations(), 0);
+    for (int save = 0; save < 12; ++save) {
+        EXPECT_TRUE(Save(save));
+        EXPECT_TRUE(Holds(mainPath, save)) << save;
+        EXPECT_TRUE(Holds(backUpPath, save / 5 * 5)) << save;
+    }
+    EXPECT_EQ(Restart(), 11);
+    EXPECT_TRUE(Holds(backUpPath, 10));
+    Save(12);
+    EXPECT_TRUE(Holds(backUpPath, 12));
+
+    const std::string text = TextOf(12);
+    EXPECT_EQ(text.find('\n'), text.size() - 1);
+    EXPECT_EQ(files.Paths(), (std::vector{backUpPath, mainPath}));
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(SaveSystemTest, FallsBackToTheBackUp) {
+    files.Put(backUpPath, TextOf(1));
+    EXPECT_EQ(Restart(), 1);
+
+    const std::string whole = TextOf(2);
+    for (const std::string& damaged :
+         {std::string(), std::string("not Base64!"), std::string("Zm9vYmFy\n"),
+          whole.substr(0, 4001), whole.substr(0, whole.size() - 5)}) {
+        files.Put(mainPath, damaged);
+        EXPECT_EQ(Restart(), 1);
+        EXPECT_EQ(files.Content(mainPath), damaged);
+    }
+    EXPECT_TRUE(Save(3));
+    EXPECT_EQ(Restart(), 3);
+}
+
+TEST_F(SaveSystemTest, KeepsBothFilesEachTimeThatNeitherLoads) {
+    for (const std::string number : {"1", "2"}) {
+        files.Put(mainPath, "main " + number);
+        files.Put(backUpPath, "backup " + number);
+        EXPECT_EQ(Restart(), newGame);
+        EXPECT_TRUE(log.errors.back().ends_with(".kept-" + number));
+        EXPECT_TRUE(Save(5));
+    }
+    EXPECT_EQ(files.Content(mainPath + ".kept-1"), "main 1");
+    EXPECT_EQ(files.Content(mainPath + ".kept-2"), "main 2");
+    EXPECT_EQ(files.Content(backUpPath + ".kept-1"), "backup 1");
+    EXPECT_EQ(files.Content(backUpPath + ".kept-2"), "backup 2");
+    EXPECT_EQ(Restart(), 5);
+}
+
+TEST_F(SaveSystemTest, SavesNothingUntilTheDamagedFilesAreSetAside) {
+    files.Put(mainPath, "main");
+    files.Put(backUpPath, "backup");
+    files.FailOperation(3, Fault::forGood);
+    EXPECT_EQ(Restart(), newGame);
+
+    files.FailOperation(2, Fault::once);
+    EXPECT_FALSE(Save(5));
+    EXPECT_TRUE(Save(5));
+    EXPECT_EQ(files.Content(mainPath + ".kept-1"), "main");
+    EXPECT_EQ(files.Content(backUpPath + ".kept-1"), "backup");
+}
+
+TEST_F(SaveSystemTest, PlaysOnTheBackUpWhileTheMainFileIsUnreadable) {
+    files.Put(mainPath, TextOf(2));
+    files.Put(backUpPath, TextOf(1));
+    files.MakeUnreadable(mainPath);
+    EXPECT_EQ(Restart(), 1);
+    EXPECT_FALSE(Save(3));
+    EXPECT_FALSE(Save(4));
+    EXPECT_EQ(log.errors.size(), 1U);
+    EXPECT_EQ(Restart(), 4);
+
+    files.Mend();
+    Save(5);
+    EXPECT_TRUE(Holds(mainPath, 2));
+}
+
+TEST_F(SaveSystemTest, NeverSavesOverAnUnreadableBackUp) {
+    files.Put(mainPath, TextOf(2));
+    files.Put(backUpPath, TextOf(1));
+    files.MakeUnreadable(backUpPath);
+    EXPECT_EQ(Restart(), 2);
+    EXPECT_TRUE(Save(3));
+    EXPECT_TRUE(Holds(backUpPath, 1));
+
+    files.MakeUnreadable(mainPath);
+    EXPECT_EQ(Restart(), newGame);
+    EXPECT_FALSE(Save(4));
+    EXPECT_TRUE(Holds(mainPath, 3));
+    EXPECT_TRUE(Holds(backUpPath, 1));
+
+    files.Put(mainPath, "damaged");
+    EXPECT_EQ(Restart(), newGame);
+    EXPECT_TRUE(Save(5));
+    EXPECT_TRUE(Holds(backUpPath + ".kept-1", 1));
+}
+
+TEST_F(SaveSystemTest, NeverWritesARecordThatWouldNotLoad) {
+    Restart();
+    Data notANumber;
+    notANumber.stageMaxLevelQuests = std::numeric_limits<double>::quiet_NaN();
+    Data beforeTime;
+    beforeTime.currentDailyTime.ticks = -1;
+    for (const Data& data : {notANumber, beforeTime}) {
+        EXPECT_TRUE(Save(1));
+        EXPECT_FALSE(Save(data));
+        EXPECT_FALSE(Save(data));
+        EXPECT_TRUE(Holds(mainPath, 1));
+    }
+    EXPECT_EQ(log.errors.size(), 2U);
+}
+
+/// Fails one step of a save of 2 coins over one of 1. False when the save has no such step.
+bool CheckFailedSave(int earlierSaves, int step, Fault fault) {
+    SCOPED_TRACE(testing::Message() << "step " << step << " after " << earlierSaves << " saves");
+    Device device;
+    device.Restart();
+    for (int save = 0; save < earlierSaves; ++save) {
+        device.Save(1);
+    }
+    const auto before = device.files.Operations();
+    device.files.FailOperation(step, fault);
+    const bool saved = device.Save(2);
+    if (device.files.Operations() - before < step) {
+        return false;
+    }
+
+    // Had the power gone now, the next start would find the old record or the new one.
+    Device rebooted{device.files, {}, {}};
+    rebooted.files.Mend();
+    rebooted.files.CutPower();
+    const int loaded = rebooted.Restart();
+    const int old = earlierSaves > 0 ? 1 : newGame;
+    EXPECT_TRUE(loaded == 2 || (loaded == old && !saved)) << loaded;
+    EXPECT_TRUE(rebooted.log.errors.empty());
+    EXPECT_TRUE(old == newGame || device.Holds(backUpPath, 1) || device.Holds(backUpPath, 2));
+
+    // The game plays on, and saves again as soon as the disk lets it.
+    EXPECT_EQ(device.Save(3), fault == Fault::once);
+    const std::size_t logged = device.log.errors.size();
+    EXPECT_TRUE(saved || logged > 0);
+    device.Save(3);
+    EXPECT_EQ(device.log.errors.size(), logged);
+    device.files.Mend();
+    EXPECT_TRUE(device.Save(4));
+    device.files.CutPower();
+    EXPECT_EQ(device.Restart(), 4);
+    return true;
+}
+
+TEST(SaveSystem, AFailureAtAnyStepLeavesTheOldRecordOrTheNew) {
+    for (const Fault fault : {Fault::once, Fault::forGood}) {
+        // The very first save, one of the main file alone, and one with a backup.
+        for (const int earlierSaves : {0, 1, 5}) {
+            int step = 1;
+            while (CheckFailedSave(earlierSaves, step, fault)) {
+                ++step;
+            }
+            EXPECT_GT(step, 4);
+        }
+    }
+}
+
+} // namespace
+} // namespace evermarch
