@@ -83,7 +83,7 @@ std::error_code SaveFile::MoveAside() {
         const std::error_code error = files_.Rename(path, keptPath);
         if (!error) {
             standing_ = Standing::writable;
-            log_.Error(path + " did not load and is kept as " + keptPath);
+            log_.Error((path + " did not load and is kept as ").append(keptPath));
         }
         return error;
     }
