@@ -2,6 +2,14 @@
 
 namespace evermarch {
 
+void SceneObject::ChangeText(std::string_view text) const {
+    // A label gets room for its longest text with its first, so that later frames need make none.
+    constexpr std::size_t room = 63;
+    state_->text.reserve(room);
+    state_->text = text;
+    Touch();
+}
+
 void SceneObject::Touch() const {
     if (!state_->touched) {
         state_->touched = true;

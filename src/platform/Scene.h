@@ -48,7 +48,11 @@ public:
     /// Asks the object itself, never what the view nests it in.
     bool IsShown() const { return state_->shown; }
 
-    void SetText(std::string_view text) const { Set(state_->text, text); }
+    void SetText(std::string_view text) const {
+        if (state_->text != text) {
+            ChangeText(text);
+        }
+    }
     /// Joins texts and integers: `SetText("+", Notate(gain), "%")`.
     template <typename First, typename Second, typename... Rest>
     void SetText(const First& first, const Second& second, const Rest&... rest) const {
@@ -71,13 +75,14 @@ public:
     const std::string& Name() const { return state_->name; }
 
 private:
-    template <typename Property, typename Value>
-    void Set(Property& property, const Value& value) const {
+    template <typename Value>
+    void Set(Value& property, const Value& value) const {
         if (property != value) {
             property = value;
             Touch();
         }
     }
+    void ChangeText(std::string_view text) const;
     void Touch() const;
 
     SceneState* state_;
