@@ -9,9 +9,9 @@ namespace evermarch {
 inline constexpr int minionCount = 4;
 
 enum class Building {
-    Festung,        ///< The castle itself.
-    Schmied,        ///< The smith.
-    Seelenernter,   ///< The soul harvester.
+    Festung, ///< The castle itself.
+    Schmied, ///< The smith.
+    Seelenernter, ///< The soul harvester.
     SeelenSchmiede, ///< The soul forge.
     Totems,
     Taverne, ///< The tavern.

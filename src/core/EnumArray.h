@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace evermarch {
 
@@ -36,5 +37,23 @@ struct EnumArray {
 
     bool operator==(const EnumArray&) const = default;
 };
+
+/// An array of `make(value)` for each value, for elements that have no default.
+template <typename Enum, typename Maker>
+auto MakeForEach(Maker make) {
+    return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+        return EnumArray<Enum, decltype(make(Enum{}))>{{make(static_cast<Enum>(Index))...}};
+    }
+    (std::make_index_sequence<enumCount<Enum>>{});
+}
+
+/// The same for a numbered family: `make(1)` to `make(Count)`.
+template <int Count, typename Maker>
+auto MakeNumbered(Maker make) {
+    return [&]<int... Index>(std::integer_sequence<int, Index...>) {
+        return std::array<decltype(make(1)), Count>{make(Index + 1)...};
+    }
+    (std::make_integer_sequence<int, Count>{});
+}
 
 } // namespace evermarch

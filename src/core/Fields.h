@@ -23,7 +23,7 @@ using ConstFieldPointer = std::variant<const LargeNumber*, const int*, const flo
 /// Which of the two full resets give a field its start value.
 enum class ResetScope {
     Both, ///< A new game and a rebirth.
-    New,  ///< Only a new game.
+    New, ///< Only a new game.
     None,
 };
 

@@ -1,0 +1,12 @@
+#include "core/Bobbing.h"
+
+namespace evermarch {
+
+void Bobbing::Run(const FrameTime& time) {
+    Vector3 position = object_.Position();
+    position.y += (moveUp_ ? speed_ : -speed_) * time.deltaTime;
+    object_.SetPosition(position);
+    moveUp_ = moveUp_ ? position.y < startPosition_ + height_ : position.y <= startPosition_;
+}
+
+} // namespace evermarch
