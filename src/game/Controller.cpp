@@ -1,0 +1,136 @@
+#include "game/Controller.h"
+
+#include "game/Managers.h"
+#include "game/Wiring.h"
+
+namespace evermarch {
+namespace {
+
+constexpr int frameRate = 60;
+constexpr float saveInterval = 2;
+constexpr float bobbingHeight = 30;
+constexpr float bobbingSpeed = 20;
+
+} // namespace
+
+Controller::Controller(Platform& platform)
+    : platform_(platform), game_(new Managers{data, platform}), actions_(*game_),
+      saveSystem_(platform.files, platform.log), objects_(platform.scene, "Controller"),
+      homeBobbing_(objects_("moveObjectHome"), bobbingHeight, bobbingSpeed) {
+    Wire(*game_);
+    StartUp();
+}
+
+Controller::~Controller() = default;
+
+void Controller::StartUp() {
+    objects_.Group({"appVersion", "appVersion1"}).SetText(Text("V", platform_.device.AppVersion()));
+    startScreen_.Show();
+
+    // The loaded record replaces the one that this resets: what lasts is the scene's start look.
+    if (data.FullResetStart == 0) {
+        FullReset();
+        ++data.FullResetStart;
+    }
+    LoadRecord();
+
+    game_->upgrades.StartUpgradeManager();
+    game_->upgrades.RunUpgrades();
+    ResumeAtFirstEnemy();
+}
+
+void Controller::FullReset() {
+    data.currentSmithPower = 0;
+    data.currentAPPower = 0;
+    game_->resets.FullReset();
+}
+
+void Controller::LoadRecord() {
+    std::optional<Data> saved;
+    if (saveSystem_.SaveExists(dataFileName)) {
+        saved = saveSystem_.LoadData(dataFileName);
+    }
+    data = saved ? *saved : Data();
+}
+
+void Controller::ResumeAtFirstEnemy() {
+    data.stageCount = 1;
+    data.bossStage = 0;
+    for (LargeNumber* divisor :
+         {&data.coinDivisonFaktor, &data.coinDivisonFaktorStageReward,
+          &data.coinDivisonFaktorQuestReward, &data.coinDivisonFaktorOfflineReward,
+          &data.coinDivisonFaktorGoblinReward, &data.coinDivisonFaktorTimeSkipReward}) {
+        *divisor = std::max<LargeNumber>(*divisor, 1);
+    }
+}
+
+// The order of the 44 steps, whose numbers stand beside them, is part of the rules: what a step
+// writes reaches the steps before it in the next frame.
+void Controller::Frame(float seconds) {
+    platform_.time.Advance(seconds);
+    platform_.time.targetFrameRate = frameRate;
+
+    RunStepsBeforeFight();
+    if (!startScreen_.IsShown() && !offlineRewardScreen_.IsShown()) {
+        RunFight();
+    }
+    playerHome_.SetShown(!data.PlayerDeath);
+    RunStepsAfterFight();
+
+    homeBobbing_.Run(platform_.time);
+    hud_.Run(game_->prestige.TotalGemBoost());
+    Autosave();
+}
+
+void Controller::RunStepsBeforeFight() {
+    Managers& game = *game_;
+    game.coins.CoinManagerRun(); // 4
+    game.upgrades.UpdateUpgradeUI(); // 7
+    game.upgrades.RunUpgrades(); // 8
+}
+
+void Controller::RunFight() {}
+
+void Controller::RunStepsAfterFight() {
+    Managers& game = *game_;
+    game.experience.RunExpUI(); // 16
+}
+
+void Controller::Autosave() {
+    saveTime_ += platform_.time.deltaTime;
+    if (saveTime_ >= saveInterval) {
+        Save();
+    }
+}
+
+/// The platform logs a save that fails; the game plays on, and tries again after the usual time.
+void Controller::Save() {
+    saveSystem_.SaveData(data, dataFileName);
+    saveTime_ = 0;
+}
+
+bool Controller::Press(std::string_view action, std::string_view location) {
+    const Actions::Action* found = actions_.Find(action);
+    if (found != nullptr) {
+        (*found)(location);
+    }
+    return found != nullptr;
+}
+
+std::vector<std::string_view> Controller::Locations() const {
+    return game_->navigation.Locations();
+}
+
+void Controller::Pause() {
+    platform_.music.Pause();
+    Save();
+}
+
+void Controller::Resume() {}
+
+void Controller::WakeFromSleep() {
+    Save();
+    Resume();
+}
+
+} // namespace evermarch

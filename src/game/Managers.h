@@ -1,0 +1,35 @@
+#pragma once
+
+#include "battle/CoinManager.h"
+#include "battle/ExpSystem.h"
+#include "core/Navigation.h"
+#include "core/Resets.h"
+#include "equipment/UpgradesManager.h"
+#include "platform/Platform.h"
+#include "progression/PrestigeManager.h"
+
+namespace evermarch {
+
+/// The one of each manager that a game has. Each stands below those that it calls.
+struct Managers {
+    Data& data;
+    Platform& platform;
+
+    // Core.
+    Navigation navigation{data, platform.scene};
+    Resets resets{data, platform.scene};
+
+    // Progression and castle.
+    PrestigeManager prestige{data};
+
+    // Battle and stages.
+    CoinManager coins{data, platform};
+    ExpSystem experience{data, platform};
+
+    // Hero equipment.
+    UpgradesManager upgrades{data, platform, prestige};
+
+    // Rewards and boosts.
+};
+
+} // namespace evermarch
