@@ -1,0 +1,33 @@
+import QtQuick
+import Evermarch
+
+// The canvas, with the scene's layers from the bottom up.
+Item {
+    width: Theme.canvasWidth
+    height: Theme.canvasHeight
+    clip: true
+
+    OnDemand { object: "Navigation.HomeScreen"; HomeView {} }
+
+    // The screens that take the home view's place.
+
+    Shown {
+        anchors.fill: parent
+        object: "Navigation.HomeScreen"
+        visible: shown && !start.shown
+
+        Header {}
+        Footer {}
+    }
+
+    // Sheets. Others open over the menu.
+    OnDemand { object: "Navigation.MenuScreen"; MenuSheet {} }
+    OnDemand { object: "Navigation.UpgradesScreen"; UpgradesSheet {} }
+
+    // Popups.
+
+    // What lies over everything.
+    OnDemand { object: "Navigation.NotEnoughDiamondsScreen"; NotEnoughDiamondsPopup {} }
+    Notices {}
+    OnDemand { id: start; object: "Navigation.StartScreen"; StartScreen {} }
+}

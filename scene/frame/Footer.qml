@@ -1,0 +1,25 @@
+import QtQuick
+import Evermarch
+
+// The ways to the hero, the upgrades, the castle, the trainings and the menu.
+Rectangle {
+    y: Theme.canvasHeight - height
+    width: Theme.canvasWidth
+    height: Theme.footerHeight
+    color: Theme.bar
+
+    Blocker {}
+    Rectangle { width: parent.width; height: Theme.line; color: Theme.ink }
+
+    FooterButton {
+        place: 1
+        picture: "icons/upgrade"
+        caption: "Upgrades"
+        location: "Upgrades"
+        tone: upgradesOpen.shown ? Theme.skyTone : Theme.plainTone
+
+        SceneObject { id: upgradesOpen; name: "UpgradesManager.BackButtonBackground" }
+        Badge { objects: Slots.all.map(slot => "UpgradesManager.Upgrade" + slot.word + "ButtonSmall") }
+    }
+    FooterButton { place: 4; picture: "icons/menu"; caption: "Menu"; location: "Menu" }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import Evermarch
+
+// Level, name, balances and the hero's three totals, above every screen.
+Item {
+    width: Theme.canvasWidth
+    height: Theme.headerHeight
+
+    Blocker {}
+    Rectangle { anchors.fill: parent; color: Theme.bar }
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: Theme.line; color: Theme.ink }
+
+    RankRing { x: 10; y: 10 }
+
+    RankColor { id: namePlate; before: "PlayerName" }
+    Label { x: 208; y: 16; width: 340; align: Qt.AlignLeft; color: namePlate.color; text: "Hero" }
+
+    RankColor { id: barFrame; before: "ExpSystem" }
+    Bar {
+        x: 200
+        y: 74
+        width: 356
+        fill: "ExpSystem.expBarFill"
+        eased: "ExpSystem.expBarFillSmooth"
+        label: "ExpSystem.expBarText"
+        fillColor: Theme.experience
+        borderColor: barFrame.color
+    }
+
+    CoinTier { id: coin; set: "Header" }
+    Purse { x: 572; y: 64; width: 280; icon: coin.icon; object: "Controller.coinsText" }
+    Purse { x: 868; y: 64; width: 196; icon: "icons/diamond"; object: "Controller.diamondsText" }
+
+    Amount { x: 216; y: 176; maximumWidth: 270; icon: "icons/sword"; object: "Controller.damagePerSecondText" }
+    Amount { x: 500; y: 176; maximumWidth: 270; icon: "icons/shield"; object: "Controller.defenceText" }
+    Amount { x: 784; y: 176; maximumWidth: 270; icon: "icons/heal"; object: "Controller.healText" }
+}

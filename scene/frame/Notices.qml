@@ -1,0 +1,13 @@
+import QtQuick
+import Evermarch
+
+// The lane for all notices, where they cover no control: in the sky of the home view, or over the
+// header while anything else is open.
+Column {
+    x: 200
+    y: Covers.any > 0 ? Theme.headerHeight - height : 600
+    spacing: 8
+
+    LevelUpNotice {}
+    NewCoinNotice {}
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import Evermarch
+
+// A progress bar: the `fill` object in front, its `eased` twin trailing behind, a `label` on top.
+Plate {
+    id: bar
+
+    property alias fill: front.name
+    property alias eased: trail.name
+    property alias label: caption.object
+    property alias text: caption.text
+    property color fillColor: Theme.go
+    readonly property int inset: Theme.line
+
+    // In steps of two units, so that a creeping bar is not painted anew in every frame.
+    function lengthOf(part: real): real {
+        return 2 * Math.round((width - 2 * inset) * Math.max(0, Math.min(1, part)) / 2)
+    }
+
+    implicitWidth: 360
+    implicitHeight: 60
+    radius: height / 2
+    color: Theme.bar
+    border: Theme.line
+    borderColor: Theme.ink
+
+    SceneObject { id: front }
+    SceneObject { id: trail }
+    Plate {
+        x: bar.inset
+        y: bar.inset
+        width: bar.lengthOf(trail.fill)
+        height: bar.height - 2 * bar.inset
+        visible: trail.fill > front.fill
+        radius: bar.radius
+        color: Theme.row
+        restless: true
+    }
+    Plate {
+        x: bar.inset
+        y: bar.inset
+        width: bar.lengthOf(front.fill)
+        height: bar.height - 2 * bar.inset
+        radius: bar.radius
+        color: bar.fillColor
+        gloss: true
+        restless: true
+    }
+    Label {
+        id: caption
+        anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
+        size: Theme.smallText
+    }
+}

@@ -1,0 +1,9 @@
+pragma Singleton
+import QtQuick
+
+// Counts what lies over the home view. `Cover` keeps the counts.
+QtObject {
+    property int any: 0
+    // Those that leave nothing of it in sight.
+    property int whole: 0
+}

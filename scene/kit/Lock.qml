@@ -1,0 +1,33 @@
+import QtQuick
+import Evermarch
+
+// Covers a control while the rules show `object`, and says in `text` what opens it.
+Shown {
+    id: lock
+
+    property alias text: label.text
+    property alias label: label.object
+    readonly property bool upright: width < 2 * height
+
+    anchors.fill: parent
+
+    Blocker {}
+    Plate { anchors.fill: parent; color: Theme.bar; border: Theme.line; borderColor: Theme.ink }
+    Icon {
+        id: padlock
+        x: lock.upright ? (lock.width - size) / 2 : 24
+        y: lock.upright ? lock.height / 2 - size : (lock.height - size) / 2
+        size: lock.upright ? 60 : 72
+        source: "icons/lock"
+    }
+    Label {
+        id: label
+        x: lock.upright ? 8 : 104
+        y: lock.upright ? lock.height / 2 - 6 : 8
+        width: lock.width - x - 8
+        height: lock.upright ? Math.min(lock.height / 2, 96) : lock.height - 16
+        size: Theme.smallText
+        outline: 0
+        wrap: true
+    }
+}

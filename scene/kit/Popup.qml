@@ -1,0 +1,43 @@
+import QtQuick
+import Evermarch
+
+// A modal box in the middle of the screen, as tall as its content. Its close button runs
+// `closeAction` with `closeTo`; with neither there is none, and the content must offer a way on.
+Item {
+    id: popup
+
+    property alias title: panel.title
+    property string closeTo
+    property string closeAction: closeTo === "" ? "" : "Navigation.Navigate"
+    default property alias content: list.content
+
+    anchors.fill: parent
+
+    Cover {}
+    Rectangle { anchors.fill: parent; color: Theme.shadow }
+    Panel {
+        id: panel
+        anchors.centerIn: parent
+        width: 960
+        height: Math.min(1640, 4 * Math.ceil((trim + list.contentHeight) / 4))
+        transform: Translate { id: slide }
+
+        ScrollList { id: list; anchors.fill: parent }
+    }
+    CloseButton {
+        anchors { right: panel.right; rightMargin: -24; top: panel.top; topMargin: -60 }
+        transform: Translate { y: slide.y }
+        visible: popup.closeAction !== ""
+        action: popup.closeAction
+        location: popup.closeTo
+    }
+    NumberAnimation {
+        target: slide
+        property: "y"
+        from: 80
+        to: 0
+        duration: Theme.slideTime
+        easing.type: Easing.OutBack
+        running: true
+    }
+}

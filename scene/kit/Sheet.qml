@@ -1,0 +1,69 @@
+import QtQuick
+import Evermarch
+
+// A screen that slides up over the view, as tall as its content and scrolling beyond that. Its
+// close button and the shade around it go to `closeTo`; the header above stays in sight.
+Item {
+    id: sheet
+
+    property alias title: panel.title
+    property string closeTo: "Home"
+    property string closeAction: "Navigation.Navigate"
+    // The location of its help, if it has one.
+    property string helpTo
+    // Stays above the list: balances, tabs.
+    property alias head: headColumn.data
+    default property alias content: list.content
+    readonly property int tallest: Theme.canvasHeight - Theme.headerHeight - 80
+
+    anchors.fill: parent
+
+    Cover {}
+    Tappable {
+        anchors { fill: parent; topMargin: Theme.headerHeight }
+        action: sheet.closeAction
+        location: sheet.closeTo
+        name: "Close"
+
+        Rectangle { anchors.fill: parent; color: Theme.shadow }
+    }
+    Panel {
+        id: panel
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
+        height: Math.min(sheet.tallest, 2 * Math.ceil((trim + list.y + list.contentHeight) / 2))
+        transform: Translate { id: slide }
+
+        Column { id: headColumn; width: parent.width; spacing: Theme.gap }
+        ScrollList {
+            id: list
+            y: headColumn.height > 0 ? headColumn.height + Theme.gap : 0
+            width: parent.width
+            height: parent.height - y
+        }
+    }
+    CloseButton {
+        anchors { right: panel.right; rightMargin: 12; top: panel.top; topMargin: -60 }
+        transform: Translate { y: slide.y }
+        action: sheet.closeAction
+        location: sheet.closeTo
+    }
+    Button {
+        anchors { left: panel.left; leftMargin: 12; top: panel.top; topMargin: -60 }
+        transform: Translate { y: slide.y }
+        width: Theme.touch
+        visible: sheet.helpTo !== ""
+        tone: Theme.skyTone
+        icon: "icons/help"
+        name: "Help"
+        location: sheet.helpTo
+    }
+    NumberAnimation {
+        target: slide
+        property: "y"
+        from: 240
+        to: 0
+        duration: Theme.slideTime
+        easing.type: Easing.OutCubic
+        running: true
+    }
+}

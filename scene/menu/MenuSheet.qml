@@ -1,0 +1,15 @@
+import QtQuick
+import Evermarch
+
+Sheet {
+    title: "Menu"
+
+    Grid {
+        columns: 3
+        spacing: Theme.gap
+
+        MenuTile { picture: "icons/quest"; caption: "Quests"; location: "Quests" }
+        MenuTile { picture: "icons/map"; caption: "World map"; location: "Map" }
+        MenuTile { picture: "icons/trophy"; caption: "Achievements"; location: "Achievements" }
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+#include <filesystem>
+
+namespace evermarch {
+
+/// What the command line asks for.
+struct Options {
+    /// Ends the program after `--help`, `--version` or an option that it does not know.
+    static Options Parse(const QStringList& arguments);
+
+    std::filesystem::path dataFolder;
+};
+
+} // namespace evermarch

@@ -1,0 +1,164 @@
+#include "view/Lettering.h"
+
+#include "view/SpriteCache.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+#include <QtMath>
+
+namespace evermarch {
+namespace {
+
+// In parts of the font's size.
+constexpr qreal lineHeight = 1.2;
+constexpr qreal capitalHeight = 0.68;
+constexpr qreal smallestShrink = 0.55;
+
+/// Outlines are kept for this many places within a pixel.
+constexpr int outlinePhases = 2;
+/// A layout's work grows with its text, and a player can type any amount.
+constexpr qsizetype longestText = 2000;
+
+QFont GameFont(int pixelSize) {
+    static const QString family = Lettering::LoadFont();
+    QFont font(family);
+    font.setBold(true);
+    font.setPixelSize(std::max(1, pixelSize));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+} // namespace
+
+Lettering::Lettering(QQuickItem* parent) : SpriteItem(parent) {
+    connect(this, &Lettering::textChanged, this, &Lettering::Repaint);
+    connect(this, &Lettering::sizeChanged, this, &Lettering::Repaint);
+    connect(this, &Lettering::colorChanged, this, &Lettering::Repaint);
+    connect(this, &Lettering::lookChanged, this, &Lettering::Repaint);
+}
+
+QString Lettering::LoadFont() {
+    const int font = QFontDatabase::addApplicationFont(":/fonts/LeagueSpartan-Bold.otf");
+    return QFontDatabase::applicationFontFamilies(font).value(0);
+}
+
+SpriteItem::Sprite Lettering::Paint(qreal scale) {
+    const qreal room = widthValid() ? width() : maximumWidth_;
+    QTextLayout layout(text_.left(longestText).replace('\n', QChar::LineSeparator));
+    layout.setCacheEnabled(true);
+    const QSizeF block = Fit(layout, scale, room * scale);
+    setImplicitSize(std::ceil(block.width() / scale), layout.lineCount() * lineHeight * size_);
+    if (text_.isEmpty()) {
+        return {};
+    }
+
+    const qreal share = align_ == Qt::AlignLeft ? 0 : (align_ == Qt::AlignRight ? 1 : 0.5);
+    for (int index = 0; index < layout.lineCount(); ++index) {
+        QTextLine line = layout.lineAt(index);
+        line.setPosition({(block.width() - line.naturalTextWidth()) * share, line.y()});
+    }
+
+    const qreal thickness = outline_ * scale;
+    const int margin = qCeil(thickness + layout.font().pixelSize() / 8.0);
+    QImage image =
+        ClearImage({qCeil(block.width()) + 2 * margin, qCeil(block.height()) + 2 * margin});
+    QPainter painter(&image);
+    painter.translate(margin, margin);
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (thickness > 0) {
+        for (const QGlyphRun& run : runs) {
+            DrawOutline(painter, run, thickness);
+        }
+    }
+    painter.setPen(color_);
+    for (const QGlyphRun& run : runs) {
+        painter.drawGlyphRun({}, run);
+    }
+    painter.end();
+
+    const QPointF corner((width() * scale - block.width()) * share - margin,
+                         (height() * scale - block.height()) / 2 - margin);
+    return {image, QPointF(corner.toPoint()) / scale};
+}
+
+QSizeF Lettering::LayOut(QTextLayout& layout, int pixelSize, qreal room) const {
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(wrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setFont(GameFont(pixelSize));
+
+    QSizeF block(0, 0);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room);
+        // The capitals stand in the middle of their line, whatever the font's own metrics say.
+        const qreal baseline = block.height() + pixelSize * (lineHeight + capitalHeight) / 2;
+        line.setPosition({0, std::round(baseline) - line.ascent()});
+        block = {std::max(block.width(), line.naturalTextWidth()),
+                 block.height() + pixelSize * lineHeight};
+    }
+    layout.endLayout();
+    return block;
+}
+
+QSizeF Lettering::Fit(QTextLayout& layout, qreal scale, qreal room) {
+    int pixelSize = qRound(size_ * scale);
+    const int smallest = qCeil(pixelSize * smallestShrink);
+    const auto tooTall = [&](QSizeF block) {
+        return layout.lineCount() > 1 && heightValid() && block.height() > height() * scale + 2;
+    };
+    const auto tooWide = [&](QSizeF block) { return !wrap_ && block.width() > room + 1; };
+
+    QSizeF block = LayOut(layout, pixelSize, room);
+    while ((tooWide(block) || tooTall(block)) && pixelSize > smallest) {
+        const int fitting = tooWide(block) ? qFloor(pixelSize * room / block.width()) : pixelSize;
+        pixelSize = std::clamp(fitting, smallest, pixelSize - 1);
+        block = LayOut(layout, pixelSize, room);
+    }
+    cut_ = tooWide(block) || tooTall(block);
+    if (cut_ && !wrap_) {
+        const QString line = layout.text().replace(QChar::LineSeparator, ' ');
+        layout.setText(QFontMetricsF(layout.font()).elidedText(line, Qt::ElideRight, room));
+        block = LayOut(layout, pixelSize, room);
+    }
+    return block;
+}
+
+/// Stroking is slow and health texts change in every frame, so each letter is stroked once.
+void Lettering::DrawOutline(QPainter& painter, const QGlyphRun& run, qreal thickness) const {
+    const QRawFont font = run.rawFont();
+    const QString style = font.familyName() + QString::asprintf(" %g %g %x ", font.pixelSize(),
+                                                                thickness, outlineColor_.rgba());
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> places = run.positions();
+    for (qsizetype index = 0; index < glyphs.size(); ++index) {
+        const int steps = qRound(places[index].x() * outlinePhases);
+        const int pixel = qFloor(static_cast<qreal>(steps) / outlinePhases);
+        const int phase = steps - pixel * outlinePhases;
+        const QImage stamp =
+            Cache().Get(style + QString::number(glyphs[index] * outlinePhases + phase), [&] {
+                const QPainterPath path =
+                    font.pathForGlyph(glyphs[index])
+                        .translated(static_cast<qreal>(phase) / outlinePhases, 0);
+                const QRect area = path.controlPointRect()
+                                       .adjusted(-thickness, -thickness, thickness, thickness)
+                                       .toAlignedRect();
+                QImage image = ClearImage(area.size());
+                image.setOffset(area.topLeft());
+                QPainter stroker(&image);
+                stroker.setRenderHint(QPainter::Antialiasing);
+                stroker.translate(-area.topLeft());
+                stroker.strokePath(path, QPen(outlineColor_, 2 * thickness, Qt::SolidLine,
+                                              Qt::RoundCap, Qt::RoundJoin));
+                return image;
+            });
+        painter.drawImage(QPoint(pixel, qRound(places[index].y())) + stamp.offset(), stamp);
+    }
+}
+
+} // namespace evermarch

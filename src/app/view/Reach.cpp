@@ -1,0 +1,64 @@
+#include "view/Reach.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace evermarch {
+namespace {
+
+QList<QQuickItem*> ChildrenInDrawingOrder(const QQuickItem& item) {
+    QList<QQuickItem*> children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    return children;
+}
+
+QQuickItem* TopmostAt(QQuickItem& item, QPointF point) {
+    const bool inside = item.contains(item.mapFromScene(point));
+    if (!item.isVisible() || !item.isEnabled() || (item.clip() && !inside)) {
+        return nullptr;
+    }
+    const QList<QQuickItem*> children = ChildrenInDrawingOrder(item);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (QQuickItem* hit = TopmostAt(**child, point)) {
+            return hit;
+        }
+    }
+    return inside && item.acceptedMouseButtons().testFlag(Qt::LeftButton) ? &item : nullptr;
+}
+
+} // namespace
+
+QList<QQuickItem*> ItemsOf(QQuickItem& root) {
+    QList<QQuickItem*> items{&root};
+    for (QQuickItem* child : ChildrenInDrawingOrder(root)) {
+        items << ItemsOf(*child);
+    }
+    return items;
+}
+
+QList<QQuickItem*> ControlsOf(QQuickItem& root) {
+    QList<QQuickItem*> items = ItemsOf(root);
+    items.removeIf([](const QQuickItem* item) { return !item->property("action").isValid(); });
+    return items;
+}
+
+std::optional<QPointF> PointInReach(QQuickItem& control) {
+    if (!control.isVisible()) {
+        return std::nullopt;
+    }
+    // A large control, such as the shade around a sheet, may be covered in its middle.
+    for (const qreal down : {0.5, 0.15, 0.85}) {
+        const QPointF point = control.mapToScene({control.width() / 2, control.height() * down});
+        if (TopmostAt(*control.window()->contentItem(), point) == &control) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+bool PointWithin(QQuickItem& item, QPointF point) {
+    const QQuickItem* hit = TopmostAt(*item.window()->contentItem(), point);
+    return hit != nullptr && (hit == &item || item.isAncestorOf(hit));
+}
+
+} // namespace evermarch

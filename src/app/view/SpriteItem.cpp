@@ -1,0 +1,85 @@
+#include "view/SpriteItem.h"
+
+#include "view/GameBridge.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+namespace evermarch {
+
+SpriteItem::SpriteItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+}
+
+void SpriteItem::Repaint() {
+    stale_ = true;
+    if (game_ != nullptr && isVisible()) {
+        polish();
+    }
+}
+
+SpriteCache& SpriteItem::Cache() const {
+    return game_->Sprites();
+}
+
+QImage SpriteItem::ClearImage(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void SpriteItem::componentComplete() {
+    QQuickItem::componentComplete();
+    game_ = &GameBridge::Of(*this);
+    connect(game_, &GameBridge::pixelScaleChanged, this, &SpriteItem::Repaint);
+    Repaint();
+}
+
+void SpriteItem::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) {
+        Repaint();
+    }
+}
+
+void SpriteItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && stale_) {
+        Repaint();
+    }
+}
+
+void SpriteItem::updatePolish() {
+    if (!stale_ || !isVisible()) {
+        return;
+    }
+    spriteScale_ = game_->PixelScale();
+    sprite_ = Paint(spriteScale_);
+    // Only now: a size that `Paint` itself chose is one that it has painted for.
+    stale_ = false;
+    update();
+}
+
+QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
+    if (sprite_.image.isNull()) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (node == nullptr) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+        imageInNode_ = 0;
+    }
+    if (imageInNode_ != sprite_.image.cacheKey()) {
+        imageInNode_ = sprite_.image.cacheKey();
+        node->setTexture(window()->createTextureFromImage(sprite_.image));
+        node->setSourceRect(sprite_.image.rect());
+    }
+    // Exactly one image pixel for each device pixel, which the renderer copies without filtering.
+    node->setRect({sprite_.position, QSizeF(sprite_.image.size()) / spriteScale_});
+    return node;
+}
+
+} // namespace evermarch

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+
+namespace evermarch {
+
+class GameBridge;
+class SpriteCache;
+
+/// An item that is painted once, at the size that it has on screen, and from then on only copied.
+/// That keeps it sharp in a window of any size and cheap on the software renderer. Nothing is
+/// painted while the item is out of sight.
+///
+/// Its heirs name it with its namespace, without which qmllint does not find it. A property that
+/// bindings read has a signal of its own, since a shared one would look like a binding loop.
+class SpriteItem : public QQuickItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit SpriteItem(QQuickItem* parent = nullptr);
+
+protected:
+    struct Sprite {
+        QImage image;
+        /// Of the image's top left corner, in the item's units.
+        QPointF position;
+    };
+
+    /// `scale` is the device pixels for one unit.
+    virtual Sprite Paint(qreal scale) = 0;
+    void Repaint();
+
+    SpriteCache& Cache() const;
+    static QImage ClearImage(QSize size);
+
+    void componentComplete() override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
+private:
+    GameBridge* game_ = nullptr;
+    Sprite sprite_;
+    qreal spriteScale_ = 1;
+    qint64 imageInNode_ = 0;
+    bool stale_ = true;
+};
+
+} // namespace evermarch
