@@ -1,0 +1,72 @@
+#include "stage/Inspection.h"
+
+#include "view/Lettering.h"
+#include "view/Reach.h"
+
+#include <QLoggingCategory>
+
+#include <iostream>
+#include <utility>
+
+namespace evermarch {
+namespace {
+
+constexpr qreal smallestControl = 144;
+constexpr qreal smallestText = 36;
+
+// Qt's message handler is a plain function, so this cannot be anyone's member.
+QStringList warnings;
+
+void Collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // The machine's own set-up (a missing runtime folder, say) is not the scene's fault.
+    const bool aboutMachine =
+        message.startsWith("QStandardPaths") ||
+        QLatin1StringView(context.category).startsWith(QLatin1StringView("qt.qpa"));
+    if (type == QtWarningMsg && !aboutMachine) {
+        warnings << message;
+    } else {
+        std::cerr << message.toStdString() << '\n';
+    }
+}
+
+} // namespace
+
+QStringList Blemishes(QQuickItem& root) {
+    QStringList found;
+    for (const QQuickItem* control : ControlsOf(root)) {
+        const QString name = control->property("name").toString();
+        const QString title = QStringLiteral("the control \"%1\" (%2)")
+                                  .arg(name, control->property("action").toString());
+        if (control->isVisible() &&
+            std::min(control->width(), control->height()) < smallestControl) {
+            found << title + " is too small";
+        }
+        if (control->isVisible() && name.isEmpty()) {
+            found << title + " has no name";
+        }
+    }
+    for (const QQuickItem* item : ItemsOf(root)) {
+        const auto* label = qobject_cast<const Lettering*>(item);
+        if (label == nullptr || !label->isVisible()) {
+            continue;
+        }
+        const QString title = "the text \"" + label->property("text").toString() + '"';
+        if (label->property("size").toReal() < smallestText) {
+            found << title + " is too small";
+        }
+        if (label->IsCut() && !label->property("typed").toBool()) {
+            found << title + " does not fit";
+        }
+    }
+    return found;
+}
+
+void CollectWarnings() {
+    qInstallMessageHandler(Collect);
+}
+
+QStringList TakeWarnings() {
+    return std::exchange(warnings, {});
+}
+
+} // namespace evermarch

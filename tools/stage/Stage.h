@@ -1,0 +1,52 @@
+#pragma once
+
+#include "script/Script.h"
+
+#include <QList>
+#include <QPointF>
+
+class QQuickItem;
+
+namespace evermarch {
+
+class GameWindow;
+
+/// A scripted game in the real window. It adds the lines that need one (see tools/README.md), and
+/// turns any warning of Qt or QML into a bad line.
+class Stage final : private Playthrough::Spectator {
+public:
+    /// `pictures` is the folder that `shot` writes to.
+    explicit Stage(std::filesystem::path pictures, bool wholeScene = false);
+    ~Stage() override;
+
+    /// Plays a script, from a new game.
+    void RunFile(const std::filesystem::path& file);
+
+    /// Lets the view catch up with the rules and finish what it is animating.
+    void Settle();
+    /// Scrolls the control into reach as a finger would, and taps it. False if it stays out of it.
+    bool Tap(QQuickItem& control);
+    GameWindow& Window();
+
+    Playthrough play;
+    Script script;
+
+private:
+    void GameStarted() override {}
+    void FrameDone(float seconds) override;
+    void GameEnding() override;
+
+    void AddLines();
+    /// The visible controls that "Class.Action [LOCATION]", a location or a name in quotes means.
+    QList<QQuickItem*> ControlsMeant(Words& words);
+    bool ScrollIntoReach(QQuickItem& control);
+    void Drag(QPointF from, QPointF to);
+    void Shoot(std::string_view name);
+
+    std::filesystem::path pictures_;
+    bool wholeScene_;
+    bool hadFrame_ = false;
+    std::unique_ptr<GameWindow> window_;
+};
+
+} // namespace evermarch
