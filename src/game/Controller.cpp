@@ -94,6 +94,7 @@ void Controller::RunFight() {}
 void Controller::RunStepsAfterFight() {
     Managers& game = *game_;
     game.experience.RunExpUI(); // 16
+    game.achievements.AchievementBoost(); // 25
 }
 
 void Controller::Autosave() {

@@ -7,6 +7,7 @@
 #include "equipment/UpgradesManager.h"
 #include "platform/Platform.h"
 #include "progression/PrestigeManager.h"
+#include "rewards/AchievementManager.h"
 
 namespace evermarch {
 
@@ -30,6 +31,7 @@ struct Managers {
     UpgradesManager upgrades{data, platform, prestige};
 
     // Rewards and boosts.
+    AchievementManager achievements{data, platform};
 };
 
 } // namespace evermarch
