@@ -17,10 +17,16 @@ void AddEquipment(ActionTable& table, Managers& game) {
         .EachSlot("Buy", "Upgrade", &UpgradesManager::BuyUpgrade);
 }
 
+void AddCastle(ActionTable& table, Managers& game) {
+    ActionsOf(table, "MauerManager", game.wall)
+        .Add("BuyMauerUpgrade", &MauerManager::BuyMauerUpgrade);
+}
+
 } // namespace
 
 Actions::Actions(Managers& managers) {
     AddCore(table_, managers);
+    AddCastle(table_, managers);
     AddEquipment(table_, managers);
 }
 

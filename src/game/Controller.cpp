@@ -95,6 +95,7 @@ void Controller::RunStepsAfterFight() {
     Managers& game = *game_;
     game.experience.RunExpUI(); // 16
     game.achievements.AchievementBoost(); // 25
+    game.wall.MauerRun(); // 43
 }
 
 void Controller::Autosave() {

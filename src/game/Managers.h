@@ -6,6 +6,7 @@
 #include "core/Resets.h"
 #include "equipment/UpgradesManager.h"
 #include "platform/Platform.h"
+#include "progression/MauerManager.h"
 #include "progression/PrestigeManager.h"
 #include "rewards/AchievementManager.h"
 
@@ -22,6 +23,7 @@ struct Managers {
 
     // Progression and castle.
     PrestigeManager prestige{data};
+    MauerManager wall{data, platform.scene};
 
     // Battle and stages.
     CoinManager coins{data, platform};
