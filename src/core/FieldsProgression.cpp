@@ -36,12 +36,10 @@ void DescribeAttributePoints(FieldTable& table, const Data& data) {
 }
 
 void DescribeSkills(FieldTable& table, const Data& data) {
-    using Words = PerStat<std::string_view>;
-    constexpr Words lower{{"strength", "armor", "lifePoints", "regeneration"}};
-    constexpr Words upper{{"Strength", "Armor", "LifePoints", "Regeneration"}};
+    constexpr PerStat<std::string_view> upper{{"Strength", "Armor", "LifePoints", "Regeneration"}};
     const PerStat<Skill>& skills = data.skills;
     for (const HeroStat stat : allHeroStats) {
-        table.PerRebirth(Text(lower[stat], "SkillPower"), skills[stat].power, 0.1);
+        table.PerRebirth(Text(skillWords[stat], "SkillPower"), skills[stat].power, 0.1);
     }
     for (const HeroStat stat : allHeroStats) {
         table.PerRebirth(Text("skillPoints", upper[stat], "BasePower"),
@@ -51,22 +49,20 @@ void DescribeSkills(FieldTable& table, const Data& data) {
         table.PerRebirth(Text("skill", upper[stat], "Boost"), skills[stat].boost, 1);
     }
     for (const HeroStat stat : allHeroStats) {
-        table.PerRebirth(Text(lower[stat], "SkillLevel"), skills[stat].level, 0);
+        table.PerRebirth(Text(skillWords[stat], "SkillLevel"), skills[stat].level, 0);
     }
 }
 
 void DescribeRelics(FieldTable& table, const Data& data) {
-    constexpr EnumArray<Relic, std::string_view> words{
-        {"skillPoint", "coinReward", "expReward", "dps", "def", "lp", "lps"}};
     table.PerRebirth("toBuyMultiplier", data.toBuyMultiplier, 1);
     for (const Relic relic : allRelics) {
         if (relic == Relic::SkillPoint) {
-            table.Levels(words[relic], data.relics[relic],
+            table.Levels(relicWords[relic], data.relics[relic],
                          {.power = 1, .costs = 2000, .costsMults = 10});
         } else {
-            table.Levels(words[relic], data.relics[relic],
+            table.Levels(relicWords[relic], data.relics[relic],
                          {.power = 0.02, .costs = 10, .costsMults = 1.1});
-            table.PerRebirth(Text(words[relic], "Boost"), data.relics[relic].boost, 1);
+            table.PerRebirth(Text(relicWords[relic], "Boost"), data.relics[relic].boost, 1);
         }
     }
 }

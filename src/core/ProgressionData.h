@@ -4,6 +4,8 @@
 #include "core/LargeNumber.h"
 #include "core/Upgrade.h"
 
+#include <string_view>
+
 namespace evermarch {
 
 inline constexpr int trainingCount = 5;
@@ -21,6 +23,12 @@ enum class Relic { SkillPoint, CoinReward, ExpReward, Damage, Defence, Life, Reg
 template <>
 inline constexpr std::size_t enumCount<Relic> = 7;
 inline constexpr auto allRelics = AllValues<Relic>();
+
+/// How the names of a relic's and a skill's stored fields and scene objects begin.
+inline constexpr EnumArray<Relic, std::string_view> relicWords{
+    {"skillPoint", "coinReward", "expReward", "dps", "def", "lp", "lps"}};
+inline constexpr PerStat<std::string_view> skillWords{
+    {"strength", "armor", "lifePoints", "regeneration"}};
 
 /// Bought with gems.
 struct RelicUpgrade : Upgrade {

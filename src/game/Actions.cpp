@@ -12,6 +12,33 @@ void AddCore(ActionTable& table, Managers& game) {
         .Add("CharScreenOFF", &Navigation::CharScreenOFF);
 }
 
+void AddPowers(ActionTable& table, Managers& game) {
+    ActionsOf(table, "SkillManager", game.skills)
+        .Add("BuyStrengthSkill", &SkillManager::BuySkill, HeroStat::Damage)
+        .Add("BuyArmorSkill", &SkillManager::BuySkill, HeroStat::Defence)
+        .Add("BuyLifePointsSkill", &SkillManager::BuySkill, HeroStat::Life)
+        .Add("BuyRegenerationSkill", &SkillManager::BuySkill, HeroStat::Regeneration)
+        .Add("SkillReset", &SkillManager::SkillReset)
+        .Add("SwitchAutoSkill", &SkillManager::SwitchAutoSkill);
+    ActionsOf(table, "ReliktManager", game.relics)
+        .Add("BuySkillPointUpgrade", &ReliktManager::BuyUpgrade, Relic::SkillPoint)
+        .Add("BuyCoinRewardUpgrade", &ReliktManager::BuyUpgrade, Relic::CoinReward)
+        .Add("BuyExpRewardUpgrade", &ReliktManager::BuyUpgrade, Relic::ExpReward)
+        .Add("BuyDpsUpgrade", &ReliktManager::BuyUpgrade, Relic::Damage)
+        .Add("BuyDefUpgrade", &ReliktManager::BuyUpgrade, Relic::Defence)
+        .Add("BuyLpUpgrade", &ReliktManager::BuyUpgrade, Relic::Life)
+        .Add("BuyHealUpgrade", &ReliktManager::BuyUpgrade, Relic::Regeneration)
+        .Numbered(ReliktManager::multiples.size(), "relicMultiplier", "",
+                  &ReliktManager::RelicMultiplier);
+    ActionsOf(table, "TrainingManager", game.trainings)
+        .Numbered(TrainingManager::periodCount, "StartTraining", "",
+                  &TrainingManager::StartTraining)
+        .Numbered(trainingCount, "Training", "LevelUp", &TrainingManager::TrainingLevelUp);
+    ActionsOf(table, "PetManager", game.pets)
+        .Numbered(petCount, "EquipPet", "", &PetManager::EquipPet)
+        .Numbered(petCount, "Pet", "LevelUp", &PetManager::PetLevelUp);
+}
+
 void AddEquipment(ActionTable& table, Managers& game) {
     ActionsOf(table, "UpgradesManager", game.upgrades)
         .EachSlot("Buy", "Upgrade", &UpgradesManager::BuyUpgrade);
@@ -27,6 +54,7 @@ void AddCastle(ActionTable& table, Managers& game) {
 Actions::Actions(Managers& managers) {
     AddCore(table_, managers);
     AddCastle(table_, managers);
+    AddPowers(table_, managers);
     AddEquipment(table_, managers);
 }
 

@@ -7,7 +7,11 @@
 #include "equipment/UpgradesManager.h"
 #include "platform/Platform.h"
 #include "progression/MauerManager.h"
+#include "progression/PetManager.h"
 #include "progression/PrestigeManager.h"
+#include "progression/ReliktManager.h"
+#include "progression/SkillManager.h"
+#include "progression/TrainingManager.h"
 #include "rewards/AchievementManager.h"
 
 namespace evermarch {
@@ -24,6 +28,10 @@ struct Managers {
     // Progression and castle.
     PrestigeManager prestige{data};
     MauerManager wall{data, platform.scene};
+    SkillManager skills{data, platform};
+    ReliktManager relics{data, platform};
+    TrainingManager trainings{data, platform};
+    PetManager pets{data, platform};
 
     // Battle and stages.
     CoinManager coins{data, platform};

@@ -4,6 +4,11 @@
 
 namespace evermarch {
 
-void Wire([[maybe_unused]] Managers& game) {}
+void Wire(Managers& game) {
+    for (int number = 1; number <= TrainingManager::periodCount; ++number) {
+        game.navigation.OnArrival(Text("WatchTraining", number),
+                                  [&game, number] { game.trainings.StartTraining(number); });
+    }
+}
 
 } // namespace evermarch
