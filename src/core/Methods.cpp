@@ -154,6 +154,13 @@ Text FormatMinutesSeconds(double seconds) {
     return MinutesAndSeconds(WholeSeconds(seconds));
 }
 
+Text FormatHoursMinutesSeconds(double seconds) {
+    const std::int64_t whole = WholeSeconds(seconds);
+    const Text belowHour = MinutesAndSeconds(whole % secondsPerHour);
+    return whole < secondsPerHour ? belowHour
+                                  : Text(TwoDigits(whole / secondsPerHour), ':', belowHour);
+}
+
 float Fill(LargeNumber part, LargeNumber whole) {
     const LargeNumber share = part / whole;
     if (share > 1) {

@@ -27,6 +27,8 @@ Text PlainText(double number);
 Text FormatDuration(double seconds);
 /// "05:09", and "65:09" beyond the hour.
 Text FormatMinutesSeconds(double seconds);
+/// "05:09", from an hour on "01:05:09", and "25:05:09" beyond the day.
+Text FormatHoursMinutesSeconds(double seconds);
 
 /// A bar's fill: 0, or from 0.01 up to 1. That of a whole of 0 is 0.
 float Fill(LargeNumber part, LargeNumber whole);

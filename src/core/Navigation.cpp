@@ -5,6 +5,8 @@
 #include "core/Timers.h"
 #include "core/Unlocks.h"
 
+#include <algorithm>
+
 namespace evermarch {
 namespace {
 
@@ -33,6 +35,10 @@ SceneGroup ScreensAndPopups(const SceneScope& objects) {
     // clang-format on
 }
 
+bool AnyShown(const SceneGroup& objects) {
+    return std::ranges::any_of(objects, &SceneObject::IsShown);
+}
+
 } // namespace
 
 Navigation::Navigation(Data& data, Scene& scene)
@@ -44,6 +50,19 @@ Navigation::Navigation(Data& data, Scene& scene)
 }
 
 void Navigation::Navigate(std::string_view location) {
+    const bool askedPrestige = AnyShown(prestigeQuestions_);
+    const bool askedRebirth = AnyShown(rebirthQuestions_);
+    MoveTo(location);
+    // A move that closes a question ends its pause, or the fight would stand still for good.
+    if (askedPrestige && !AnyShown(prestigeQuestions_)) {
+        data_.prestigePopUpPause = false;
+    }
+    if (askedRebirth && !AnyShown(rebirthQuestions_)) {
+        data_.rebirthPopUpPause = false;
+    }
+}
+
+void Navigation::MoveTo(std::string_view location) {
     homeScreen_.Show();
     closedByEveryMove_.Hide();
     const auto found = locations_.find(location);
@@ -179,7 +198,7 @@ void Navigation::ReturnHelmet() {
 }
 
 void Navigation::AskPrestige() {
-    if (data_.stageLevel >= prestigeStage && data_.prestigeCurrentTime == 0) {
+    if (IsPrestigeDue(data_)) {
         objects_("PrestigePopUpScreen").Show();
         data_.prestigePopUpPause = true;
     }

@@ -56,6 +56,7 @@ private:
     };
 
     void DescribeLocations();
+    void MoveTo(std::string_view location);
     void TakeSteps(unsigned steps);
 
     // The rules of single locations.
@@ -97,6 +98,10 @@ private:
     SceneObject offlineRewardScreen_ = objects_.Of("OfflineManager")("OfflineRewardScreen");
     SceneObject achievementPopUp_ = objects_.Of("AchievementManager")("achievementPopUp");
     SceneGroup itemPanels_;
+    /// The popups behind which the fight may stand still.
+    SceneGroup prestigeQuestions_ =
+        objects_.Group({"PrestigePopUpScreen", "PrePrestigeScreen", "NotEnoughDiamondsScreen"});
+    SceneGroup rebirthQuestions_ = objects_.Group({"RebirthAreYouSurePopUp", "PreRebirthScreen"});
 
     std::map<std::string_view, Location> locations_;
     Effect rebirthRefused_;

@@ -9,7 +9,12 @@ namespace evermarch {
 inline constexpr int prestigeStage = 20;
 inline constexpr int diamondPrestigePrice = 10;
 
-/// The stage is reached and no cooldown runs.
+// Each is due when its stage is reached and no cooldown runs.
+
+inline bool IsPrestigeDue(const Data& data) {
+    return data.stageLevel >= prestigeStage && data.prestigeCurrentTime == 0;
+}
+
 inline bool IsRebirthDue(const Data& data) {
     return data.stageLevel >= data.stageToRebirth && data.rebirthCurrentTime == 0;
 }

@@ -39,6 +39,19 @@ void AddPowers(ActionTable& table, Managers& game) {
         .Numbered(petCount, "Pet", "LevelUp", &PetManager::PetLevelUp);
 }
 
+void AddResets(ActionTable& table, Managers& game) {
+    ActionsOf(table, "PrestigeManager", game.prestige)
+        .Add("Prestige", &PrestigeManager::Prestige)
+        .Add("PrestigeWerbung", &PrestigeManager::PrestigeWerbung)
+        .Add("PrestigeDiamant", &PrestigeManager::PrestigeDiamant)
+        .Add("PrestigeResetManager", &PrestigeManager::PrestigeResetManager)
+        .Add("ResetPrestigeTimer", &PrestigeManager::ResetPrestigeTimer);
+    ActionsOf(table, "RebirthManager", game.rebirth)
+        .Add("RebirthReset", &RebirthManager::RebirthReset)
+        .Add("ResetRebirthTimer", &RebirthManager::ResetRebirthTimer)
+        .Add("NeedStageToRebirth", &RebirthManager::NeedStageToRebirth);
+}
+
 void AddEquipment(ActionTable& table, Managers& game) {
     ActionsOf(table, "UpgradesManager", game.upgrades)
         .EachSlot("Buy", "Upgrade", &UpgradesManager::BuyUpgrade);
@@ -53,6 +66,7 @@ void AddCastle(ActionTable& table, Managers& game) {
 
 Actions::Actions(Managers& managers) {
     AddCore(table_, managers);
+    AddResets(table_, managers);
     AddCastle(table_, managers);
     AddPowers(table_, managers);
     AddEquipment(table_, managers);

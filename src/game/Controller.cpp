@@ -94,9 +94,11 @@ void Controller::RunFight() {}
 void Controller::RunStepsAfterFight() {
     Managers& game = *game_;
     game.experience.RunExpUI(); // 16
+    game.prestige.PrestigeSystemRun(); // 17
     game.skills.SkillManagerRun(); // 19
     game.relics.ReliktManagerRun(); // 20
     game.achievements.AchievementBoost(); // 25
+    game.rebirth.RebirthManagerRun(); // 37
     game.trainings.TrainingRun(); // 38
     game.pets.PetManagerRun(); // 40
     game.wall.MauerRun(); // 43

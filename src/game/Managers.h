@@ -9,6 +9,7 @@
 #include "progression/MauerManager.h"
 #include "progression/PetManager.h"
 #include "progression/PrestigeManager.h"
+#include "progression/RebirthManager.h"
 #include "progression/ReliktManager.h"
 #include "progression/SkillManager.h"
 #include "progression/TrainingManager.h"
@@ -26,7 +27,8 @@ struct Managers {
     Resets resets{data, platform.scene};
 
     // Progression and castle.
-    PrestigeManager prestige{data};
+    PrestigeManager prestige{data, platform, resets};
+    RebirthManager rebirth{data, platform, resets};
     MauerManager wall{data, platform.scene};
     SkillManager skills{data, platform};
     ReliktManager relics{data, platform};

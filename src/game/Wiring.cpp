@@ -9,6 +9,8 @@ void Wire(Managers& game) {
         game.navigation.OnArrival(Text("WatchTraining", number),
                                   [&game, number] { game.trainings.StartTraining(number); });
     }
+    game.navigation.OnArrival("WatchPrestigeReward", [&game] { game.prestige.PrestigeWerbung(); });
+    game.navigation.OnRebirthRefused([&game] { game.rebirth.NeedStageToRebirth(); });
 }
 
 } // namespace evermarch
