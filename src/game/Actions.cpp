@@ -12,6 +12,16 @@ void AddCore(ActionTable& table, Managers& game) {
         .Add("CharScreenOFF", &Navigation::CharScreenOFF);
 }
 
+void AddFight(ActionTable& table, Managers& game) {
+    ActionsOf(table, "BattleManager", game.battle)
+        .Add("ShowIndicator", &BattleManager::ShowIndicator);
+    ActionsOf(table, "BattleTapManager", game.tap)
+        .Add("BattleTapButton", &BattleTapManager::BattleTapButton);
+    ActionsOf(table, "PlayerDeathManager", game.death)
+        .Add("ReviveButton", &PlayerDeathManager::ReviveButton);
+    ActionsOf(table, "StageManager", game.stages).Add("NextStage", &StageManager::NextStage);
+}
+
 void AddPowers(ActionTable& table, Managers& game) {
     ActionsOf(table, "SkillManager", game.skills)
         .Add("BuyStrengthSkill", &SkillManager::BuySkill, HeroStat::Damage)
@@ -67,6 +77,7 @@ void AddCastle(ActionTable& table, Managers& game) {
 Actions::Actions(Managers& managers) {
     AddCore(table_, managers);
     AddResets(table_, managers);
+    AddFight(table_, managers);
     AddCastle(table_, managers);
     AddPowers(table_, managers);
     AddEquipment(table_, managers);

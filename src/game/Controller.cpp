@@ -25,6 +25,7 @@ Controller::~Controller() = default;
 
 void Controller::StartUp() {
     objects_.Group({"appVersion", "appVersion1"}).SetText(Text("V", platform_.device.AppVersion()));
+    game_->battle.BattleManagerStart();
     startScreen_.Show();
 
     // The loaded record replaces the one that this resets: what lasts is the scene's start look.
@@ -77,6 +78,7 @@ void Controller::Frame(float seconds) {
     playerHome_.SetShown(!data.PlayerDeath);
     RunStepsAfterFight();
 
+    game_->wobble.Update();
     homeBobbing_.Run(platform_.time);
     hud_.Run(game_->prestige.TotalGemBoost());
     Autosave();
@@ -84,12 +86,24 @@ void Controller::Frame(float seconds) {
 
 void Controller::RunStepsBeforeFight() {
     Managers& game = *game_;
+    game.death.RunDeathManager(); // 1
+    game.tap.BattleTapManagerRun(); // 2
     game.coins.CoinManagerRun(); // 4
     game.upgrades.UpdateUpgradeUI(); // 7
     game.upgrades.RunUpgrades(); // 8
+    game.stages.StageSystemRun(); // 9
+    game.battle.RunHealthUI(); // 10
 }
 
-void Controller::RunFight() {}
+void Controller::RunFight() {
+    if (!data.rebirthPopUpPause && !data.prestigePopUpPause && !data.PlayerDeath) {
+        BattleManager& battle = game_->battle;
+        battle.Kampfwolke(); // 12
+        battle.PlayerDamage(); // 13
+        battle.PlayerHeal(); // 14
+        battle.EnemyBattleSystem(); // 15
+    }
+}
 
 void Controller::RunStepsAfterFight() {
     Managers& game = *game_;

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "battle/BattleManager.h"
+#include "battle/BattleTapManager.h"
 #include "battle/CoinManager.h"
 #include "battle/ExpSystem.h"
+#include "battle/PlayerDeathManager.h"
+#include "battle/StageManager.h"
 #include "core/Navigation.h"
 #include "core/Resets.h"
+#include "core/WackelManager.h"
 #include "equipment/UpgradesManager.h"
 #include "platform/Platform.h"
 #include "progression/MauerManager.h"
@@ -25,6 +30,7 @@ struct Managers {
     // Core.
     Navigation navigation{data, platform.scene};
     Resets resets{data, platform.scene};
+    WackelManager wobble{platform};
 
     // Progression and castle.
     PrestigeManager prestige{data, platform, resets};
@@ -36,6 +42,10 @@ struct Managers {
     PetManager pets{data, platform};
 
     // Battle and stages.
+    BattleManager battle{data, platform, navigation, prestige};
+    BattleTapManager tap{data, platform, wobble};
+    PlayerDeathManager death{data, platform, battle};
+    StageManager stages{data, platform.scene};
     CoinManager coins{data, platform};
     ExpSystem experience{data, platform};
 

@@ -5,6 +5,7 @@
 namespace evermarch {
 
 void Wire(Managers& game) {
+    game.navigation.OnArrival("StartTheGame", [&game] { game.battle.EnterFight(); });
     for (int number = 1; number <= TrainingManager::periodCount; ++number) {
         game.navigation.OnArrival(Text("WatchTraining", number),
                                   [&game, number] { game.trainings.StartTraining(number); });
