@@ -68,6 +68,19 @@ void AddEquipment(ActionTable& table, Managers& game) {
 }
 
 void AddCastle(ActionTable& table, Managers& game) {
+    ActionsOf castle(table, "FestungsManager", game.castle);
+    castle.Add("ShowEinwohnerBoost", &FestungsManager::ShowEinwohnerBoost)
+        .Add("CreateCastleName", &FestungsManager::CreateCastleName);
+    for (const Building building : allBuildings) {
+        castle.Add(Text("Buy", Word(building)), &FestungsManager::Buy, building);
+    }
+    ActionsOf(table, "CameraZoom", game.zoom)
+        .Add("ScaleUp", &CameraZoom::ScaleUp)
+        .Add("ScaleDown", &CameraZoom::ScaleDown);
+    ActionsOf(table, "AutomatorManager", game.smith)
+        .EachSlot("SwitchAuto", "", &AutomatorManager::SwitchAuto)
+        .EachSlot("Buy", "AutoUpgrade", &AutomatorManager::BuyAutoUpgrade)
+        .Add("BuyDiamantAutoUpgrade", &AutomatorManager::BuyDiamantAutoUpgrade);
     ActionsOf(table, "MauerManager", game.wall)
         .Add("BuyMauerUpgrade", &MauerManager::BuyMauerUpgrade);
 }

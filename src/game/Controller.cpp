@@ -102,6 +102,8 @@ void Controller::RunFight() {
         battle.PlayerDamage(); // 13
         battle.PlayerHeal(); // 14
         battle.EnemyBattleSystem(); // 15
+    if (data.buildings[Building::Schmied].IsBought()) {
+        game_->smith.RunAutoUpgrades(); // 11
     }
 }
 
@@ -111,6 +113,7 @@ void Controller::RunStepsAfterFight() {
     game.prestige.PrestigeSystemRun(); // 17
     game.skills.SkillManagerRun(); // 19
     game.relics.ReliktManagerRun(); // 20
+    game.castle.FestungsManagerRun(); // 21
     game.achievements.AchievementBoost(); // 25
     game.rebirth.RebirthManagerRun(); // 37
     game.trainings.TrainingRun(); // 38

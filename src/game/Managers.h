@@ -6,11 +6,16 @@
 #include "battle/ExpSystem.h"
 #include "battle/PlayerDeathManager.h"
 #include "battle/StageManager.h"
+#include "core/CameraZoom.h"
+#include "core/Navigation.h"
 #include "core/Navigation.h"
 #include "core/Resets.h"
+#include "core/Resets.h"
 #include "core/WackelManager.h"
+#include "equipment/AutomatorManager.h"
 #include "equipment/UpgradesManager.h"
 #include "platform/Platform.h"
+#include "progression/FestungsManager.h"
 #include "progression/MauerManager.h"
 #include "progression/PetManager.h"
 #include "progression/PrestigeManager.h"
@@ -29,12 +34,15 @@ struct Managers {
 
     // Core.
     Navigation navigation{data, platform.scene};
+    CameraZoom zoom{platform.scene};
     Resets resets{data, platform.scene};
     WackelManager wobble{platform};
 
     // Progression and castle.
     PrestigeManager prestige{data, platform, resets};
     RebirthManager rebirth{data, platform, resets};
+    PrestigeManager prestige{data};
+    FestungsManager castle{data, platform, zoom};
     MauerManager wall{data, platform.scene};
     SkillManager skills{data, platform};
     ReliktManager relics{data, platform};
@@ -51,6 +59,7 @@ struct Managers {
 
     // Hero equipment.
     UpgradesManager upgrades{data, platform, prestige};
+    AutomatorManager smith{data, platform, upgrades};
 
     // Rewards and boosts.
     AchievementManager achievements{data, platform};
