@@ -96,14 +96,15 @@ void Controller::RunStepsBeforeFight() {
 }
 
 void Controller::RunFight() {
+    if (data.buildings[Building::Schmied].IsBought()) {
+        game_->smith.RunAutoUpgrades(); // 11
+    }
     if (!data.rebirthPopUpPause && !data.prestigePopUpPause && !data.PlayerDeath) {
         BattleManager& battle = game_->battle;
         battle.Kampfwolke(); // 12
         battle.PlayerDamage(); // 13
         battle.PlayerHeal(); // 14
         battle.EnemyBattleSystem(); // 15
-    if (data.buildings[Building::Schmied].IsBought()) {
-        game_->smith.RunAutoUpgrades(); // 11
     }
 }
 

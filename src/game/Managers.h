@@ -8,8 +8,6 @@
 #include "battle/StageManager.h"
 #include "core/CameraZoom.h"
 #include "core/Navigation.h"
-#include "core/Navigation.h"
-#include "core/Resets.h"
 #include "core/Resets.h"
 #include "core/WackelManager.h"
 #include "equipment/AutomatorManager.h"
@@ -41,7 +39,6 @@ struct Managers {
     // Progression and castle.
     PrestigeManager prestige{data, platform, resets};
     RebirthManager rebirth{data, platform, resets};
-    PrestigeManager prestige{data};
     FestungsManager castle{data, platform, zoom};
     MauerManager wall{data, platform.scene};
     SkillManager skills{data, platform};
