@@ -62,6 +62,21 @@ void AddResets(ActionTable& table, Managers& game) {
         .Add("NeedStageToRebirth", &RebirthManager::NeedStageToRebirth);
 }
 
+void AddWorld(ActionTable& table, Managers& game) {
+    ActionsOf(table, "MapManager", game.map)
+        .Add("MapManagerRun", &MapManager::MapManagerRun)
+        .Add("PlayerPositionRun", &MapManager::PlayerPositionRun);
+    ActionsOf(table, "SpruchManager", game.sayings)
+        .Add("CloseSprechblase", &SpruchManager::CloseSprechblase)
+        .Add("SwitchSprechblaseOnOff", &SpruchManager::SwitchSprechblaseOnOff);
+    ActionsOf(table, coinFlight.className, game.coinFlights)
+        .Add("StartCoinAnimation", &FlightManager::StartAnimation);
+    ActionsOf(table, expFlight.className, game.expFlights)
+        .Add("StartExpAnimation", &FlightManager::StartAnimation);
+    ActionsOf(table, soulFlight.className, game.soulFlights)
+        .Add("StartSoulAnimation", &FlightManager::StartAnimation);
+}
+
 void AddEquipment(ActionTable& table, Managers& game) {
     ActionsOf(table, "UpgradesManager", game.upgrades)
         .EachSlot("Buy", "Upgrade", &UpgradesManager::BuyUpgrade);
@@ -93,6 +108,7 @@ Actions::Actions(Managers& managers) {
     AddFight(table_, managers);
     AddCastle(table_, managers);
     AddPowers(table_, managers);
+    AddWorld(table_, managers);
     AddEquipment(table_, managers);
 }
 

@@ -82,6 +82,10 @@ void Controller::Frame(float seconds) {
     homeBobbing_.Run(platform_.time);
     hud_.Run(game_->prestige.TotalGemBoost());
     Autosave();
+
+    for (FlightManager* flights : {&game_->coinFlights, &game_->expFlights, &game_->soulFlights}) {
+        flights->Run();
+    }
 }
 
 void Controller::RunStepsBeforeFight() {
@@ -89,6 +93,7 @@ void Controller::RunStepsBeforeFight() {
     game.death.RunDeathManager(); // 1
     game.tap.BattleTapManagerRun(); // 2
     game.coins.CoinManagerRun(); // 4
+    game.sayings.SpruchManagerRun(); // 6
     game.upgrades.UpdateUpgradeUI(); // 7
     game.upgrades.RunUpgrades(); // 8
     game.stages.StageSystemRun(); // 9
@@ -112,6 +117,7 @@ void Controller::RunStepsAfterFight() {
     Managers& game = *game_;
     game.experience.RunExpUI(); // 16
     game.prestige.PrestigeSystemRun(); // 17
+    game.regions.StageBackgroundRun(); // 18
     game.skills.SkillManagerRun(); // 19
     game.relics.ReliktManagerRun(); // 20
     game.castle.FestungsManagerRun(); // 21

@@ -4,7 +4,11 @@
 #include "battle/BattleTapManager.h"
 #include "battle/CoinManager.h"
 #include "battle/ExpSystem.h"
+#include "battle/FlightManager.h"
+#include "battle/MapManager.h"
 #include "battle/PlayerDeathManager.h"
+#include "battle/SpruchManager.h"
+#include "battle/StageBackgroundManager.h"
 #include "battle/StageManager.h"
 #include "core/CameraZoom.h"
 #include "core/Navigation.h"
@@ -51,6 +55,12 @@ struct Managers {
     BattleTapManager tap{data, platform, wobble};
     PlayerDeathManager death{data, platform, battle};
     StageManager stages{data, platform.scene};
+    StageBackgroundManager regions{data, platform};
+    MapManager map{data, platform};
+    FlightManager coinFlights{coinFlight, platform};
+    FlightManager expFlights{expFlight, platform};
+    FlightManager soulFlights{soulFlight, platform};
+    SpruchManager sayings{data, platform, navigation};
     CoinManager coins{data, platform};
     ExpSystem experience{data, platform};
 
