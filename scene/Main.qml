@@ -10,6 +10,7 @@ Item {
     OnDemand { object: "Navigation.HomeScreen"; HomeView {} }
 
     // The screens that take the home view's place.
+    OnDemand { object: "Navigation.MapScreen"; MapScreen {} }
 
     Shown {
         anchors.fill: parent
@@ -18,6 +19,9 @@ Item {
 
         Header {}
         Footer {}
+        RewardFlights {}
+        // Here, since the castle's button may call for the map's notice wherever the footer is.
+        EveryFrame { frameAction: "MapManager.MapManagerRun" }
     }
 
     // Sheets. Others open over the menu.

@@ -5,9 +5,13 @@ import Evermarch
 // header while anything else is open.
 Column {
     x: 200
-    y: Covers.any > 0 ? Theme.headerHeight - height : 600
+    y: Covers.any > 0 ? Theme.headerHeight - height : speech.shown ? 790 : 600
     spacing: 8
 
+    SceneObject { id: speech; name: "SpruchManager.ShowSprechblase" }
+
+    NeedStageNotice {}
+    RegionBanner {}
     LevelUpNotice {}
     NewCoinNotice {}
 }

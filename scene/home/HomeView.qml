@@ -6,6 +6,7 @@ Item {
     visible: Covers.whole === 0
 
     Backdrop {}
+    RegionName {}
 
     Shown {
         object: "Controller.PlayerHome"
@@ -13,5 +14,7 @@ Item {
         Hero { x: 10; y: 730 }
     }
 
+    SideButton { place: 2; picture: "icons/map"; caption: "Map"; location: "Map" }
+    SpeechBubble { x: 200; y: 590; view: "Home" }
     BigUpgradeButton { x: 190; y: 1548 }
 }

@@ -1,0 +1,8 @@
+import QtQuick
+import Evermarch
+
+Notice {
+    object: "MapManager.ShowNeedStage"
+    icon: "icons/castle"
+    title: "The castle needs a higher stage!"
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import Evermarch
+
+// Greets the hero in a new region.
+Item {
+    implicitWidth: 680
+    implicitHeight: 296
+    visible: banner.shown && region.number > 0 && Covers.any === 0
+
+    SceneObject { id: banner; name: "StageBackgroundManager.NextStageBG" }
+    OneOf { id: region; names: Game.variants("StageBackgroundManager.next", Regions.words.slice(1)) }
+
+    Plate { width: parent.width; height: 240; radius: 16; color: Theme.gold; border: Theme.line; borderColor: Theme.ink }
+    Picture {
+        x: 14
+        y: 14
+        width: 652
+        height: 212
+        opaque: true
+        source: region.number > 0 ? "banners/" + Regions.pictures[region.number] : ""
+    }
+    Label { x: 28; y: 22; size: Theme.smallText; color: Theme.gold; text: "New region!" }
+    Ribbon {
+        id: ribbon
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        height: 92
+        object: "StageBackgroundManager.nextStageBGText"
+    }
+    Moved {
+        anchors { left: ribbon.right; top: ribbon.top }
+        object: "StageBackgroundManager.moveObjectStageNext"
+
+        Icon { x: -24; y: 8; size: 84; source: "icons/flag" }
+    }
+}

@@ -1,0 +1,31 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Evermarch
+
+// The copies of one reward that the rules fly across the canvas.
+Shown {
+    id: flight
+
+    required property string manager
+    required property string picture
+
+    object: manager + ".coinContainer"
+
+    Repeater {
+        model: Game.family(flight.manager + ".coinPrefab", 24)
+
+        Icon {
+            id: copy
+
+            required property string modelData
+
+            x: flown.offset.x - size / 2
+            y: flown.offset.y - size / 2
+            visible: flown.shown
+            size: 64
+            source: flight.picture
+
+            SceneObject { id: flown; name: copy.modelData }
+        }
+    }
+}
