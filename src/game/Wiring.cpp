@@ -6,6 +6,9 @@ namespace evermarch {
 
 void Wire(Managers& game) {
     game.navigation.OnArrival("StartTheGame", [&game] { game.battle.EnterFight(); });
+    game.battle.OnKill({.coins = [&game] { game.coinFlights.StartAnimation(); },
+                        .exp = [&game] { game.expFlights.StartAnimation(); },
+                        .souls = [&game] { game.soulFlights.StartAnimation(); }});
     for (int number = 1; number <= TrainingManager::periodCount; ++number) {
         game.navigation.OnArrival(Text("WatchTraining", number),
                                   [&game, number] { game.trainings.StartTraining(number); });

@@ -16,7 +16,14 @@ namespace {
 using Names = std::set<std::string, std::less<>>;
 
 /// Actions and locations that no control runs, each with its reason.
-const Names withoutControl{};
+const Names withoutControl{
+    // A kill starts the flights.
+    "CoinAnimationManager.StartCoinAnimation",
+    "ExpAnimationManager.StartExpAnimation",
+    "SoulAnimationManager.StartSoulAnimation",
+    // The map runs it as it opens.
+    "MapManager.PlayerPositionRun",
+};
 
 /// The names in `wanted` that are not in `present`, one a line.
 template <typename Wanted>
