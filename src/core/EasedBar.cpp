@@ -5,10 +5,15 @@
 namespace evermarch {
 
 void EasedBar::Set(LargeNumber part, LargeNumber whole) {
-    constexpr float speed = 5;
     fill_.SetFill(Methods::Fill(part, whole));
+    RepeatOn(fill_, eased_);
+}
+
+void EasedBar::RepeatOn(SceneObject fill, SceneObject eased) {
+    constexpr float speed = 5;
+    fill.SetFill(fill_.Fill());
     Methods::FillSmooth(smoothValue_, fill_.Fill(), speed);
-    eased_.SetFill(static_cast<float>(smoothValue_));
+    eased.SetFill(static_cast<float>(smoothValue_));
 }
 
 } // namespace evermarch

@@ -15,6 +15,8 @@ public:
 
     /// Call it once a frame: the twin covers a fifth of the way each time.
     void Set(LargeNumber part, LargeNumber whole);
+    /// Shows the same fill on a second pair of objects, which eases the twin a second time.
+    void RepeatOn(SceneObject fill, SceneObject eased);
 
 private:
     SceneObject fill_;

@@ -10,6 +10,11 @@ namespace evermarch {
 
 inline constexpr int itemTierCount = 10;
 
+/// False for 0, which means none, and for whatever a damaged record holds.
+constexpr bool IsItemTier(int tier) {
+    return tier >= 1 && tier <= itemTierCount;
+}
+
 /// The levels that coins buy for one slot.
 struct StatUpgrade : GrowingUpgrade {
     /// The highest level held since the last rebirth.

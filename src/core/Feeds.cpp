@@ -36,7 +36,7 @@ void GrantAttributePoints(Data& data, int points) {
 
 void FeedEquippedItems(Data& data, LargeNumber souls) {
     for (ArmorySlot& slot : data.armory) {
-        if (slot.equippedTier >= 1 && slot.equippedTier <= itemTierCount) {
+        if (IsItemTier(slot.equippedTier)) {
             slot.Item(slot.equippedTier).exp += souls;
         }
     }

@@ -77,6 +77,19 @@ void AddWorld(ActionTable& table, Managers& game) {
         .Add("StartSoulAnimation", &FlightManager::StartAnimation);
 }
 
+void AddArmory(ActionTable& table, Managers& game) {
+    ActionsOf armory(table, "ArmoryManager", game.armory);
+    armory.WithLocation("NavigateArmoryScreen", &ArmoryManager::NavigateArmoryScreen)
+        .EachSlot("", "ActiveInfoScreen", &ArmoryManager::ActiveInfoScreen)
+        .EachSlot("Equip", "", &ArmoryManager::Equip)
+        .Add("SwitchAutoEquip", &ArmoryManager::SwitchAutoEquip)
+        .EachSlot("Transmog", "", &ArmoryManager::Transmog)
+        .EachSlot("RemoveTransmog", "", &ArmoryManager::RemoveTransmog);
+    for (const EquipmentSlot slot : allSlots) {
+        armory.Numbered(itemTierCount, Word(slot), "InfoScreen", &ArmoryManager::InfoScreen, slot);
+    }
+}
+
 void AddEquipment(ActionTable& table, Managers& game) {
     ActionsOf(table, "UpgradesManager", game.upgrades)
         .EachSlot("Buy", "Upgrade", &UpgradesManager::BuyUpgrade);
@@ -109,6 +122,7 @@ Actions::Actions(Managers& managers) {
     AddCastle(table_, managers);
     AddPowers(table_, managers);
     AddWorld(table_, managers);
+    AddArmory(table_, managers);
     AddEquipment(table_, managers);
 }
 

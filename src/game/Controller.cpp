@@ -25,6 +25,7 @@ Controller::~Controller() = default;
 
 void Controller::StartUp() {
     objects_.Group({"appVersion", "appVersion1"}).SetText(Text("V", platform_.device.AppVersion()));
+    game_->armory.HideItemPanels();
     game_->battle.BattleManagerStart();
     startScreen_.Show();
 
@@ -122,6 +123,7 @@ void Controller::RunStepsAfterFight() {
     game.relics.ReliktManagerRun(); // 20
     game.castle.FestungsManagerRun(); // 21
     game.achievements.AchievementBoost(); // 25
+    game.armory.ArmoryManagerRun(); // 32
     game.rebirth.RebirthManagerRun(); // 37
     game.trainings.TrainingRun(); // 38
     game.pets.PetManagerRun(); // 40

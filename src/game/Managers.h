@@ -14,6 +14,7 @@
 #include "core/Navigation.h"
 #include "core/Resets.h"
 #include "core/WackelManager.h"
+#include "equipment/ArmoryManager.h"
 #include "equipment/AutomatorManager.h"
 #include "equipment/UpgradesManager.h"
 #include "platform/Platform.h"
@@ -65,6 +66,7 @@ struct Managers {
     ExpSystem experience{data, platform};
 
     // Hero equipment.
+    ArmoryManager armory{data, platform};
     UpgradesManager upgrades{data, platform, prestige};
     AutomatorManager smith{data, platform, upgrades};
 
