@@ -27,8 +27,13 @@ Item {
     // Sheets. Others open over the menu.
     OnDemand { object: "Navigation.MenuScreen"; MenuSheet {} }
     OnDemand { object: "Navigation.UpgradesScreen"; UpgradesSheet {} }
+    OnDemand { object: "Navigation.TrainingScreen"; TrainingSheet {} }
+    OnDemand { object: "Navigation.FarmScreen"; FarmSheet {} }
+    OnDemand { object: "Navigation.ReliktScreen"; RelicSheet {} }
+    OnDemand { object: "Navigation.SkillScreen"; SkillSheet {} }
 
     // Popups.
+    OnDemand { object: "Navigation.APInfoScreen"; PointSourcesPopup {} }
 
     // What lies over everything.
     OnDemand { object: "Navigation.NotEnoughDiamondsScreen"; NotEnoughDiamondsPopup {} }

@@ -21,5 +21,13 @@ Rectangle {
         SceneObject { id: upgradesOpen; name: "UpgradesManager.BackButtonBackground" }
         Badge { objects: Slots.all.map(slot => "UpgradesManager.Upgrade" + slot.word + "ButtonSmall") }
     }
+    FooterButton {
+        place: 3
+        picture: "icons/training"
+        caption: "Training"
+        location: "Training"
+
+        Badge { objects: ["TrainingManager.BoostHaveAdToWatch", "TrainingManager.BoostHaveLevelUp"] }
+    }
     FooterButton { place: 4; picture: "icons/menu"; caption: "Menu"; location: "Menu" }
 }

@@ -14,4 +14,5 @@ Column {
     RegionBanner {}
     LevelUpNotice {}
     NewCoinNotice {}
+    SkillBlockedNotice {}
 }

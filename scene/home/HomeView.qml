@@ -16,5 +16,6 @@ Item {
 
     SideButton { place: 2; picture: "icons/map"; caption: "Map"; location: "Map" }
     SpeechBubble { x: 200; y: 590; view: "Home" }
+    HomePet { x: 0; y: 1078 }
     BigUpgradeButton { x: 190; y: 1548 }
 }

@@ -23,6 +23,11 @@ const Names withoutControl{
     "SoulAnimationManager.StartSoulAnimation",
     // The map runs it as it opens.
     "MapManager.PlayerPositionRun",
+    // The locations "WatchTraining1" to "WatchTraining4" run these.
+    "TrainingManager.StartTraining1",
+    "TrainingManager.StartTraining2",
+    "TrainingManager.StartTraining3",
+    "TrainingManager.StartTraining4",
 };
 
 /// The names in `wanted` that are not in `present`, one a line.

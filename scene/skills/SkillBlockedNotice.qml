@@ -1,0 +1,10 @@
+import QtQuick
+import Evermarch
+
+Notice {
+    object: "SkillManager.upgradeBlockedText"
+    icon: "icons/lock"
+    title: "This skill is 5 levels ahead"
+
+    Label { size: Theme.smallText; text: "Raise your lowest skill first." }
+}
