@@ -14,10 +14,11 @@ Item {
     readonly property int firstStop: index === 0 ? 0 : index * MapRoad.stopsPerTile + 1
 
     y: MapRoad.topOf(index)
+    z: -index // Its last marker lies on the border to the next region.
     width: Theme.canvasWidth
     height: MapRoad.tileHeight
 
-    // It reaches a little over the tile below, so that no seam shows at any scale.
+    // It reaches a little under the tile below, so that no seam shows at any scale.
     Picture {
         anchors { fill: parent; bottomMargin: -4 }
         opaque: true

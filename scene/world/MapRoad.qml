@@ -29,7 +29,7 @@ QtObject {
         }
         const stops = []
         for (let step = 0; stops.length < count; ++step) {
-            if (walked[step] >= walked[steps] * (stops.length + 0.5) / count)
+            if (walked[step] >= walked[steps] * (stops.length + 0.9) / count)
                 stops.push(roadAt(step / steps))
         }
         return stops

@@ -10,16 +10,16 @@ Item {
     SceneObject { id: banner; name: "StageBackgroundManager.NextStageBG" }
     OneOf { id: region; names: Game.variants("StageBackgroundManager.next", Regions.words.slice(1)) }
 
-    Plate { width: parent.width; height: 240; radius: 16; color: Theme.gold; border: Theme.line; borderColor: Theme.ink }
+    Plate { width: parent.width; height: 260; color: Theme.bar; border: Theme.line; borderColor: Theme.gold }
     Picture {
-        x: 14
-        y: 14
-        width: 652
+        x: 24
+        y: 24
+        width: 632
         height: 212
         opaque: true
         source: region.number > 0 ? "banners/" + Regions.pictures[region.number] : ""
     }
-    Label { x: 28; y: 22; size: Theme.smallText; color: Theme.gold; text: "New region!" }
+    Label { x: 36; y: 32; size: Theme.smallText; color: Theme.gold; text: "New region!" }
     Ribbon {
         id: ribbon
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
@@ -30,6 +30,6 @@ Item {
         anchors { left: ribbon.right; top: ribbon.top }
         object: "StageBackgroundManager.moveObjectStageNext"
 
-        Icon { x: -24; y: 8; size: 84; source: "icons/flag" }
+        Icon { x: -12; y: 8; size: 84; source: "icons/arrow-right" }
     }
 }
