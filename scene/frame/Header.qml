@@ -11,6 +11,18 @@ Item {
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: Theme.line; color: Theme.ink }
 
     RankRing { x: 10; y: 10 }
+    Shown {
+        object: "FestungsManager.SoulsHeader"
+
+        Amount {
+            x: 14
+            y: 200
+            maximumWidth: 196
+            size: Theme.smallText
+            icon: "icons/soul"
+            object: "FestungsManager.festungCurrentSoulsText"
+        }
+    }
 
     RankColor { id: namePlate; before: "PlayerName" }
     Label { x: 208; y: 16; width: 340; align: Qt.AlignLeft; color: namePlate.color; text: "Hero" }

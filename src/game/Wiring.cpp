@@ -9,6 +9,7 @@ void Wire(Managers& game) {
     game.battle.OnKill({.coins = [&game] { game.coinFlights.StartAnimation(); },
                         .exp = [&game] { game.expFlights.StartAnimation(); },
                         .souls = [&game] { game.soulFlights.StartAnimation(); }});
+    game.castle.OnStageMissing([&game] { game.map.StartNeedStageNotice(); });
     for (int number = 1; number <= TrainingManager::periodCount; ++number) {
         game.navigation.OnArrival(Text("WatchTraining", number),
                                   [&game, number] { game.trainings.StartTraining(number); });
