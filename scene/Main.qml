@@ -34,6 +34,18 @@ Item {
 
     // Popups.
     OnDemand { object: "Navigation.APInfoScreen"; PointSourcesPopup {} }
+    OnDemand { object: "Navigation.PlayerDataScreen"; PlayerDetailsSheet {} }
+    OnDemand { object: "Navigation.PrestigeScreen"; PrestigeSheet {} }
+    OnDemand { object: "Navigation.RebirthPopUpScreen"; RebirthSheet {} }
+
+    // Popups.
+    OnDemand { object: "Navigation.HomeInfoScreen"; HomeInfoPopup {} }
+    OnDemand { object: "Navigation.PrestigeInfoScreen"; PrestigeHelpPopup {} }
+    OnDemand { object: "Navigation.PrestigePopUpScreen"; PrestigeChoicePopup {} }
+    OnDemand { object: "Navigation.PrePrestigeScreen"; PrestigeConfirmPopup {} }
+    OnDemand { object: "Navigation.RebirthInfoScreen"; RebirthHelpPopup {} }
+    OnDemand { object: "Navigation.RebirthAreYouSurePopUp"; RebirthQuestionPopup {} }
+    OnDemand { object: "Navigation.PreRebirthScreen"; RebirthConfirmPopup {} }
 
     // What lies over everything.
     OnDemand { object: "Navigation.NotEnoughDiamondsScreen"; NotEnoughDiamondsPopup {} }

@@ -10,7 +10,7 @@ Item {
     Rectangle { anchors.fill: parent; color: Theme.bar }
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: Theme.line; color: Theme.ink }
 
-    RankRing { x: 10; y: 10 }
+    PlayerButton { x: 10; y: 10 }
     Shown {
         object: "FestungsManager.SoulsHeader"
 

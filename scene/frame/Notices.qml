@@ -15,4 +15,8 @@ Column {
     LevelUpNotice {}
     NewCoinNotice {}
     SkillBlockedNotice {}
+    PrestigeDoneNotice {}
+    RebirthDoneNotice {}
+    Notice { object: "RebirthManager.NeedStageText"; icon: "icons/lock"; titleObject: "RebirthManager.NeedStagePopUpText" }
+    DeadNotice {}
 }

@@ -17,5 +17,7 @@ Item {
     SideButton { place: 2; picture: "icons/map"; caption: "Map"; location: "Map" }
     SpeechBubble { x: 200; y: 590; view: "Home" }
     HomePet { x: 0; y: 1078 }
+    ResetButtons {}
+    Button { x: 24; y: 1556; width: Theme.touch; icon: "icons/help"; name: "How to play"; location: "HomeInfo" }
     BigUpgradeButton { x: 190; y: 1548 }
 }

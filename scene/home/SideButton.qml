@@ -3,11 +3,11 @@ import Evermarch
 
 // A button in one of the two columns at the edges of the home view.
 TileButton {
-    property bool onRight: false
+    property bool atRight: false
     // From 0 at the top.
     required property int place
 
-    x: onRight ? Theme.canvasWidth - width - 18 : 18
+    x: atRight ? Theme.canvasWidth - width - 18 : 18
     y: Theme.headerHeight + 18 + place * 164
     height: 152
 }

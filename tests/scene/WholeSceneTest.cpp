@@ -28,6 +28,9 @@ const Names withoutControl{
     "TrainingManager.StartTraining2",
     "TrainingManager.StartTraining3",
     "TrainingManager.StartTraining4",
+    // The locations "WatchPrestigeReward" and "RebirthAreYouSure" run these.
+    "PrestigeManager.PrestigeWerbung",
+    "RebirthManager.NeedStageToRebirth",
 };
 
 /// The names in `wanted` that are not in `present`, one a line.

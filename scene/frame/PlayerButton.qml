@@ -1,0 +1,20 @@
+import QtQuick
+import Evermarch
+
+// The header's rank ring, which opens the player's details.
+Tappable {
+    id: button
+
+    width: ring.width
+    height: ring.height
+    location: "PlayerData"
+    name: "Player details"
+
+    OneOf { id: arrow; names: ["Navigation.PlayerButtonDown", "Navigation.PlayerButtonUp"] }
+    RankRing { id: ring; y: button.containsPress ? 6 : 0 }
+    Icon {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -2 }
+        size: 48
+        source: arrow.number === 2 ? "icons/chevron-up" : "icons/chevron-down"
+    }
+}

@@ -1,0 +1,24 @@
+import QtQuick
+import Evermarch
+
+Popup {
+    title: "Double prestige"
+    closeTo: "PrestigePopUp"
+
+    Emblem { picture: "icons/diamond" }
+    Paragraph { align: Qt.AlignHCenter; text: "Spend 10 diamonds for twice the gems and twice the boost?" }
+    VariantCard { variant: 3 }
+    Fact { caption: "Your diamonds"; icon: "icons/diamond"; object: "Controller.diamondsText" }
+    ButtonRow {
+        id: buttons
+
+        Button { width: buttons.share; text: "Normal x1"; action: "PrestigeManager.Prestige" }
+        Button {
+            width: buttons.share
+            tone: Theme.goTone
+            icon: "icons/diamond"
+            text: "Spend 10"
+            action: "PrestigeManager.PrestigeDiamant"
+        }
+    }
+}

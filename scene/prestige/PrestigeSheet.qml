@@ -1,0 +1,61 @@
+import QtQuick
+import Evermarch
+
+Sheet {
+    title: "Prestige"
+    helpTo: "PrestigeInfo"
+
+    SceneObject { id: due; name: "PrestigeManager.ToPrestigeBackground" }
+
+    Vista {
+        picture: "places/prestige"
+
+        Purse { x: 24; y: 24; width: 340; icon: "icons/gem"; object: "PrestigeManager.gemsText" }
+        Moved {
+            x: parent.width - 190
+            y: 30
+            object: "PrestigeManager.moveObjectPrestigeLogo"
+
+            Icon { size: 160; source: "icons/prestige" }
+        }
+        VistaCaption { object: "PrestigeManager.gemsPerStageText" }
+    }
+    Fact { caption: "Gem boost"; icon: "icons/prestige"; object: "PrestigeManager.gemBoostText" }
+    Fact {
+        visible: value !== "0"
+        caption: "Last prestige"
+        icon: "icons/flag"
+        object: "PrestigeManager.lastPrestigeText"
+        text: "Stage " + value
+    }
+
+    Paragraph { align: Qt.AlignHCenter; size: Theme.text; text: "Start over at stage 1, and gain" }
+    Fact { caption: "Gems"; icon: "icons/gem"; object: "PrestigeManager.gemsToGetText" }
+    Fact { caption: "Gem boost"; icon: "icons/prestige"; object: "PrestigeManager.gemBoostToGetText" }
+    Fact { caption: "Stronger by"; icon: "icons/upgrade"; object: "PrestigeManager.prestigeProzent2Text" }
+
+    CooldownCard {
+        id: cooldown
+        object: "PrestigeManager.ResetPrestigeTimerButton"
+        title.object: "PrestigeManager.prestigeTimerText"
+
+        BuyButton {
+            anchors.fill: parent
+            action: "PrestigeManager.ResetPrestigeTimer"
+            name: "End the cooldown"
+            affordable: "PrestigeManager.HaveTimerToReset"
+            gain: "Skip"
+            price: "-1"
+            currency: "icons/diamond"
+        }
+    }
+    Button {
+        width: parent.width
+        visible: !cooldown.visible
+        tone: due.shown ? Theme.gemTone : Theme.offTone
+        icon: due.shown ? "icons/prestige" : "icons/lock"
+        text: due.shown ? "Prestige" : "Reach stage 20"
+        textSize: Theme.largeText
+        location: "PrestigePopUp"
+    }
+}

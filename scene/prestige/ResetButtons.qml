@@ -1,0 +1,33 @@
+import QtQuick
+import Evermarch
+
+// The home view's ways to a prestige and to a rebirth, and their locks.
+Item {
+    SideButton {
+        id: prestige
+        atRight: true
+        place: 1
+        object: "PrestigeManager.PrestigeButton"
+        picture: "icons/prestige"
+        caption: "Prestige"
+        location: "Prestige"
+        tone: open.shown ? Theme.skyTone : Theme.plainTone
+
+        SceneObject { id: open; name: "PrestigeManager.BackButtonBackground" }
+        Badge { objects: ["PrestigeManager.PrestigeToHave"] }
+    }
+    Lock { anchors.fill: prestige; object: "PrestigeManager.PrestigeButtonLocked"; text: "Stage 20" }
+
+    SideButton {
+        id: rebirth
+        atRight: true
+        place: 2
+        object: "RebirthManager.RebirthNotReady"
+        picture: "icons/rebirth"
+        caption: "Rebirth"
+        location: "Rebirth"
+
+        Badge { objects: ["RebirthManager.haveRebirth"] }
+    }
+    Lock { anchors.fill: rebirth; object: "RebirthManager.RebirtLockedButton"; text: "Stage 250" }
+}
