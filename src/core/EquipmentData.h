@@ -107,6 +107,9 @@ struct ArmorySlot {
     LargeNumber activeItemValue;
     LargeNumber currentItemValue;
 
+    /// Worn or kept.
+    bool HoldsTransmog() const { return activeTransmog > 0 || saveTransmog > 0; }
+
     ArmoryItem& Item(int tier) { return items.at(tier - 1); }
     const ArmoryItem& Item(int tier) const { return items.at(tier - 1); }
 

@@ -90,6 +90,22 @@ void AddArmory(ActionTable& table, Managers& game) {
     }
 }
 
+void AddHero(ActionTable& table, Managers& game) {
+    using Looks = CharScreenManager;
+    ActionsOf(table, "CharScreenManager", game.looks)
+        .Numbered(Looks::skinCount, "Skin", "", &Looks::Skin)
+        .Numbered(Looks::hairCutCount, "HairCut", "", &Looks::HairCut)
+        .Numbered(Looks::hairColorCount, "HairColor", "", &Looks::HairColor)
+        .Numbered(Looks::faceCount, "Face", "", &Looks::Face)
+        .Add("RandomLook", &Looks::RandomLook)
+        .Add("CreateHeroName", &Looks::CreateHeroName)
+        .Add("TransmogSwitchOff", &Looks::TransmogSwitchOff)
+        .Add("TransmogSwitchOn", &Looks::TransmogSwitchOn);
+    ActionsOf(table, "EquipmentManager", game.equipment)
+        .Add("HelmetOn", &EquipmentManager::HelmetOn)
+        .Add("HelmetOff", &EquipmentManager::HelmetOff);
+}
+
 void AddEquipment(ActionTable& table, Managers& game) {
     ActionsOf(table, "UpgradesManager", game.upgrades)
         .EachSlot("Buy", "Upgrade", &UpgradesManager::BuyUpgrade);
@@ -123,6 +139,7 @@ Actions::Actions(Managers& managers) {
     AddPowers(table_, managers);
     AddWorld(table_, managers);
     AddArmory(table_, managers);
+    AddHero(table_, managers);
     AddEquipment(table_, managers);
 }
 

@@ -122,6 +122,8 @@ void Controller::RunStepsAfterFight() {
     game.skills.SkillManagerRun(); // 19
     game.relics.ReliktManagerRun(); // 20
     game.castle.FestungsManagerRun(); // 21
+    game.looks.RunCharScreen(); // 22
+    game.equipment.EquipmentManagerRun(); // 23
     game.achievements.AchievementBoost(); // 25
     game.armory.ArmoryManagerRun(); // 32
     game.rebirth.RebirthManagerRun(); // 37

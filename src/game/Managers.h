@@ -16,6 +16,8 @@
 #include "core/WackelManager.h"
 #include "equipment/ArmoryManager.h"
 #include "equipment/AutomatorManager.h"
+#include "equipment/CharScreenManager.h"
+#include "equipment/EquipmentManager.h"
 #include "equipment/UpgradesManager.h"
 #include "platform/Platform.h"
 #include "progression/FestungsManager.h"
@@ -67,6 +69,8 @@ struct Managers {
 
     // Hero equipment.
     ArmoryManager armory{data, platform};
+    CharScreenManager looks{data, platform, navigation};
+    EquipmentManager equipment{data, platform, navigation};
     UpgradesManager upgrades{data, platform, prestige};
     AutomatorManager smith{data, platform, upgrades};
 
