@@ -11,6 +11,7 @@ Item {
 
     // The screens that take the home view's place.
     OnDemand { object: "Navigation.MapScreen"; MapScreen {} }
+    OnDemand { object: "Navigation.CharScreen"; HeroScreen {} }
 
     Shown {
         anchors.fill: parent
@@ -46,6 +47,13 @@ Item {
     OnDemand { object: "Navigation.RebirthInfoScreen"; RebirthHelpPopup {} }
     OnDemand { object: "Navigation.RebirthAreYouSurePopUp"; RebirthQuestionPopup {} }
     OnDemand { object: "Navigation.PreRebirthScreen"; RebirthConfirmPopup {} }
+    OnDemand { object: "Navigation.CharEditorScreen"; LookSheet {} }
+    OnDemand { object: "Navigation.SkinColorScreen"; SkinSheet {} }
+    OnDemand { object: "Navigation.HairScreen"; HairSheet {} }
+    OnDemand { object: "Navigation.FaceScreen"; FaceSheet {} }
+
+    // Popups.
+    OnDemand { object: "Navigation.HeroNameScreen"; HeroNamePopup {} }
 
     // What lies over everything.
     OnDemand { object: "Navigation.NotEnoughDiamondsScreen"; NotEnoughDiamondsPopup {} }

@@ -11,6 +11,7 @@ Rectangle {
     Blocker {}
     Rectangle { width: parent.width; height: Theme.line; color: Theme.ink }
 
+    HeroFooterButtons {}
     FooterButton {
         place: 1
         picture: "icons/upgrade"

@@ -24,8 +24,7 @@ Item {
         }
     }
 
-    RankColor { id: namePlate; before: "PlayerName" }
-    Label { x: 208; y: 16; width: 340; align: Qt.AlignLeft; color: namePlate.color; text: "Hero" }
+    HeroName { x: 208; y: 16; width: 340; align: Qt.AlignLeft }
 
     RankColor { id: barFrame; before: "ExpSystem" }
     Bar {

@@ -6,12 +6,15 @@ import Evermarch
 Card {
     property alias picture: tile.picture
     property alias tileColor: tile.color
+    // Drawn in the place of the picture and its tile.
+    property alias figure: figureSlot.data
     property alias title: titleLabel
     property alias detail: detailLabel
     property alias effect: effectLabel
     default property alias content: slot.data
 
-    Tile { id: tile; x: 20; anchors.verticalCenter: parent.verticalCenter }
+    Tile { id: tile; x: 20; anchors.verticalCenter: parent.verticalCenter; visible: figureSlot.children.length === 0 }
+    Item { id: figureSlot; anchors.fill: tile }
     Column {
         anchors { left: tile.right; right: slot.left; margins: 20; verticalCenter: parent.verticalCenter }
         spacing: 6

@@ -11,6 +11,8 @@ Item {
     property string closeAction: "Navigation.Navigate"
     // The location of its help, if it has one.
     property string helpTo
+    // Off for a sheet that changes what is seen above it.
+    property alias shaded: shade.visible
     // Stays above the list: balances, tabs.
     property alias head: headColumn.data
     default property alias content: list.content
@@ -25,7 +27,7 @@ Item {
         location: sheet.closeTo
         name: "Close"
 
-        Rectangle { anchors.fill: parent; color: Theme.shadow }
+        Rectangle { id: shade; anchors.fill: parent; color: Theme.shadow }
     }
     Panel {
         id: panel

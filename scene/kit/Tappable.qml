@@ -6,6 +6,8 @@ MouseArea {
     // "Class.Action"; or only a `location`, to navigate there.
     property string action: location === "" ? "" : "Navigation.Navigate"
     property string location
+    // Where to go once the action has run.
+    property string thenTo
     // What a screen reader calls it.
     property string name
     // Escape and Back press the topmost control in reach that closes something.
@@ -18,6 +20,8 @@ MouseArea {
         activated()
         if (action !== "")
             Game.press(action, location)
+        if (thenTo !== "")
+            Game.press("Navigation.Navigate", thenTo)
     }
 
     onClicked: activate()

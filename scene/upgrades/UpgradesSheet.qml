@@ -14,9 +14,8 @@ Sheet {
             required property var modelData
             readonly property string prefix: "UpgradesManager." + modelData.lower
 
-            picture: modelData.icon
-            tileColor: modelData.color
-            title.text: modelData.word
+            figure: EquippedItem { slot: card.modelData; colors: card.modelData.word + "UpgradeBG" }
+            title.object: "EquipmentManager." + modelData.lower + "UpgradeNameText"
             detail { object: prefix + "UpgradeLevelText"; text: "Level " + detail.value }
             effect.text: modelData.stat
             borderColor: cheapest.shown ? Theme.goShade : Theme.rowEdge
