@@ -1,6 +1,5 @@
 pragma Singleton
 import QtQuick
-import Evermarch
 
 // The skins, hair and faces that the player chooses from. A colour is a base, a shade and a
 // highlight, and the art is drawn in the first of each list.

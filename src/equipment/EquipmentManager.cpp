@@ -138,7 +138,8 @@ void EquipmentManager::UnlockTiers(EquipmentSlot slot) {
     if (newest < itemTierCount) {
         armory.nextTierStage = stagesPerTier * (newest + 1) + 1;
     }
-    const bool isNew = newest > 0 && armory.equippedTier < newest && data_.armoryBought == 1;
+    const bool isNew =
+        newest > 0 && armory.equippedTier < newest && data_.buildings[Building::Armory].IsBought();
     slots_[slot].haveNewItem.SetShown(isNew);
     if (isNew && data_.autoEquipOnOff == 1) {
         AutoEquip(slot, newest);
