@@ -10,6 +10,10 @@ struct LocalTime {
     /// How far the zone is ahead of UTC, summer time included.
     int utcOffsetSeconds = 0;
 
+    /// These read and write "2027-01-15T12:00:00+01:00".
+    static std::optional<LocalTime> Parse(std::string_view text);
+    Text ToText() const;
+
     DateTime Utc() const { return local.AddSeconds(-utcOffsetSeconds); }
 };
 
