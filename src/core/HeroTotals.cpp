@@ -61,4 +61,14 @@ LargeNumber ExpPerKill(const Data& data) {
     return BoostedReward(data, base, Relic::ExpReward, expPet);
 }
 
+LargeNumber IdleCoinsPerKill(const Data& data, int stage) {
+    return data.trainings[rewardTraining].totalBoost * data.relics[Relic::CoinReward].boost *
+           LevelCurve(data.baseCoinReward, data.baseCoinRewardMults, stage);
+}
+
+LargeNumber IdleExpPerKill(const Data& data, int stage) {
+    return data.relics[Relic::ExpReward].boost *
+           LevelCurve(data.baseExpReward, data.baseExpRewardMults, stage);
+}
+
 } // namespace evermarch

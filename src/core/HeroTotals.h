@@ -15,5 +15,8 @@ LargeNumber MaximumHealth(const Data& data);
 /// What a normal enemy of the current stage pays.
 LargeNumber CoinsPerKill(const Data& data);
 LargeNumber ExpPerKill(const Data& data);
+/// What a kill at that stage pays when it is only counted, not fought: no pet or timed boost helps.
+LargeNumber IdleCoinsPerKill(const Data& data, int stage);
+LargeNumber IdleExpPerKill(const Data& data, int stage);
 
 } // namespace evermarch

@@ -129,6 +129,19 @@ void AddCastle(ActionTable& table, Managers& game) {
         .Add("BuyMauerUpgrade", &MauerManager::BuyMauerUpgrade);
 }
 
+void AddQuestsAndOfflineReward(ActionTable& table, Managers& game) {
+    ActionsOf(table, "QuestManager", game.quests)
+        .Add("ClaimQuestReward", &QuestManager::ClaimQuestReward)
+        .Add("AreYouSureFinishQuest", &QuestManager::AreYouSureFinishQuest)
+        .Add("FinishQuest", &QuestManager::FinishQuest);
+    ActionsOf(table, "OfflineManager", game.offline)
+        .Add("ClaimOfflineReward", &OfflineManager::ClaimOfflineReward)
+        .Add("ClaimOfflineReward2x", &OfflineManager::ClaimOfflineReward2x)
+        .Add("ClaimOfflineReward3x", &OfflineManager::ClaimOfflineReward3x)
+        .Add("OpenPopUp", &OfflineManager::OpenPopUp)
+        .Add("ClosePopUp", &OfflineManager::ClosePopUp);
+}
+
 } // namespace
 
 Actions::Actions(Managers& managers) {
@@ -141,6 +154,7 @@ Actions::Actions(Managers& managers) {
     AddArmory(table_, managers);
     AddHero(table_, managers);
     AddEquipment(table_, managers);
+    AddQuestsAndOfflineReward(table_, managers);
 }
 
 const Actions::Action* Actions::Find(std::string_view name) const {

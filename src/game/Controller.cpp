@@ -38,6 +38,7 @@ void Controller::StartUp() {
 
     game_->upgrades.StartUpgradeManager();
     game_->upgrades.RunUpgrades();
+    game_->offline.start();
     ResumeAtFirstEnemy();
 }
 
@@ -125,11 +126,14 @@ void Controller::RunStepsAfterFight() {
     game.looks.RunCharScreen(); // 22
     game.equipment.EquipmentManagerRun(); // 23
     game.achievements.AchievementBoost(); // 25
+    game.offline.SetPaused(true); // 27
+    game.quests.QuestManagerRun(); // 30
     game.armory.ArmoryManagerRun(); // 32
     game.rebirth.RebirthManagerRun(); // 37
     game.trainings.TrainingRun(); // 38
     game.pets.PetManagerRun(); // 40
     game.wall.MauerRun(); // 43
+    game.offline.ShowOfflineReward(); // 44
 }
 
 void Controller::Autosave() {
@@ -159,10 +163,13 @@ std::vector<std::string_view> Controller::Locations() const {
 
 void Controller::Pause() {
     platform_.music.Pause();
+    game_->offline.SetPaused(true);
     Save();
 }
 
-void Controller::Resume() {}
+void Controller::Resume() {
+    game_->offline.SetPaused(false);
+}
 
 void Controller::WakeFromSleep() {
     Save();

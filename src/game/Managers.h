@@ -29,6 +29,8 @@
 #include "progression/SkillManager.h"
 #include "progression/TrainingManager.h"
 #include "rewards/AchievementManager.h"
+#include "rewards/OfflineManager.h"
+#include "rewards/QuestManager.h"
 
 namespace evermarch {
 
@@ -75,6 +77,8 @@ struct Managers {
     AutomatorManager smith{data, platform, upgrades};
 
     // Rewards and boosts.
+    QuestManager quests{data, platform};
+    OfflineManager offline{data, platform};
     AchievementManager achievements{data, platform};
 };
 

@@ -10,6 +10,8 @@ void Wire(Managers& game) {
                         .exp = [&game] { game.expFlights.StartAnimation(); },
                         .souls = [&game] { game.soulFlights.StartAnimation(); }});
     game.castle.OnStageMissing([&game] { game.map.StartNeedStageNotice(); });
+    game.navigation.OnArrival("WatchOfflineReward",
+                              [&game] { game.offline.ClaimOfflineReward2x(); });
     for (int number = 1; number <= TrainingManager::periodCount; ++number) {
         game.navigation.OnArrival(Text("WatchTraining", number),
                                   [&game, number] { game.trainings.StartTraining(number); });

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/Data.h"
+#include "platform/Platform.h"
+
+namespace evermarch {
+
+/// Pays for the time away: a kill for each minute, up to the market's limit.
+class OfflineManager {
+public:
+    /// The preference that holds when the game last ran.
+    static constexpr std::string_view lastSeenKey = "OfflineTime";
+
+    OfflineManager(Data& data, Platform& platform);
+
+    /// Measures the time away, offers its reward and lets the timers catch up.
+    void start();
+    /// Pausing notes the time, and so does every frame, in case the game ends unannounced.
+    void SetPaused(bool paused);
+    /// Runs the notice that follows a claim.
+    void ShowOfflineReward();
+
+    void ClaimOfflineReward();
+    void ClaimOfflineReward2x();
+    void ClaimOfflineReward3x();
+    /// These two ask whether to pay for the triple claim, and take the question back.
+    void OpenPopUp();
+    void ClosePopUp();
+
+private:
+    struct Reward {
+        LargeNumber coins;
+        LargeNumber exp;
+        LargeNumber souls;
+    };
+
+    void NoteTime();
+    /// Nothing when no time was noted, or none that can be read.
+    std::optional<double> SecondsAway() const;
+    LargeNumber PaidMinutes(double seconds) const;
+    void ComputeReward(double secondsAway);
+    void ShowOffer();
+    /// The reward so many times, with the market's kill power.
+    Reward RewardTimes(int multiple) const;
+    /// False when the reward was paid before.
+    bool Claim(int multiple);
+    bool HasHarvester() const { return data_.buildings[Building::Seelenernter].IsBought(); }
+
+    Data& data_;
+    const FrameTime& time_;
+    const Clock& clock_;
+    Preferences& preferences_;
+
+    /// The seconds that `reward_` pays for.
+    double offlineTime_ = 0;
+    Reward reward_;
+    LargeNumber monsterKilled_;
+    bool unclaimed_ = false;
+    /// The multiple of the last claim.
+    int choosenReward_ = 0;
+    LargeNumber showRewardScreenTime_;
+
+    SceneScope objects_;
+    SceneObject offlineRewardScreen_ = objects_("OfflineRewardScreen");
+    SceneObject offlinePopUpScreen_ = objects_("OfflinePopUpScreen");
+    SceneObject tripleOffer_ = objects_("ToDiamantOfllineReward");
+    SceneGroup soulsToGet_ = objects_.Group({"SoulsToGet", "SoulsToGet2"});
+    SceneObject offlineTimeText_ = objects_("offlineTimeText");
+    SceneObject offlineTimeMaxText_ = objects_("offlineTimeMAXText");
+    SceneObject monsterKilledText_ = objects_("monsterKilledText");
+    SceneObject earnedGoldText_ = objects_("earnedGoldText");
+    SceneObject earnedExpText_ = objects_("earnedExpText");
+    SceneObject earnedSoulsText_ = objects_("earnedSoulsText");
+
+    SceneObject rewardScreen_ = objects_("RewardScreen");
+    SceneObject earnedGold2Text_ = objects_("earnedGold2Text");
+    SceneObject earnedExp2Text_ = objects_("earnedExp2Text");
+    SceneObject earnedSouls2Text_ = objects_("earnedSouls2Text");
+
+    SceneObject watchAdOfflineReward_ = objects_.Of("Navigation")("WatchAdOfflineReward");
+};
+
+} // namespace evermarch
