@@ -32,6 +32,14 @@ Item {
     OnDemand { object: "Navigation.FarmScreen"; FarmSheet {} }
     OnDemand { object: "Navigation.ReliktScreen"; RelicSheet {} }
     OnDemand { object: "Navigation.SkillScreen"; SkillSheet {} }
+    OnDemand {
+        object: "Navigation.QuestScreen"
+
+        Item {
+            QuestSheet {}
+            OnDemand { object: "QuestManager.AreYouSureQuestScreen"; SkipQuestPopup {} }
+        }
+    }
 
     // Popups.
     OnDemand { object: "Navigation.APInfoScreen"; PointSourcesPopup {} }
@@ -57,6 +65,8 @@ Item {
 
     // What lies over everything.
     OnDemand { object: "Navigation.NotEnoughDiamondsScreen"; NotEnoughDiamondsPopup {} }
+    OnDemand { object: "OfflineManager.OfflineRewardScreen"; OfflineRewardPopup {} }
+    OnDemand { object: "OfflineManager.OfflinePopUpScreen"; TripleRewardPopup {} }
     Notices {}
     OnDemand { id: start; object: "Navigation.StartScreen"; StartScreen {} }
 }

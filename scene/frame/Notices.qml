@@ -19,4 +19,6 @@ Column {
     RebirthDoneNotice {}
     Notice { object: "RebirthManager.NeedStageText"; icon: "icons/lock"; titleObject: "RebirthManager.NeedStagePopUpText" }
     DeadNotice {}
+    QuestRewardNotice {}
+    OfflineRewardNotice {}
 }

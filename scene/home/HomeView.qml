@@ -19,5 +19,6 @@ Item {
     HomePet { x: 0; y: 1078 }
     ResetButtons {}
     Button { x: 24; y: 1556; width: Theme.touch; icon: "icons/help"; name: "How to play"; location: "HomeInfo" }
+    QuestButton {}
     BigUpgradeButton { x: 190; y: 1548 }
 }

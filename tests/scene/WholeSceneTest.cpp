@@ -31,6 +31,8 @@ const Names withoutControl{
     // The locations "WatchPrestigeReward" and "RebirthAreYouSure" run these.
     "PrestigeManager.PrestigeWerbung",
     "RebirthManager.NeedStageToRebirth",
+    // The button claims by itself, as going there would also close the screen beneath the reward.
+    "WatchOfflineReward",
 };
 
 /// The names in `wanted` that are not in `present`, one a line.

@@ -1,0 +1,51 @@
+import QtQuick
+import Evermarch
+
+// What the time away has earned. Only a claim closes it.
+Popup {
+    title: "Welcome back!"
+
+    SceneObject { id: limit; name: "OfflineManager.offlineTimeMAXText" }
+    SceneObject { id: souls; name: "OfflineManager.SoulsToGet" }
+    SceneObject { id: itemSouls; name: "OfflineManager.SoulsToGet2" }
+
+    Vista { picture: "places/camp" }
+    Fact { caption: "Time away"; icon: "icons/clock"; object: "OfflineManager.offlineTimeText" }
+    Fact { caption: "Monsters killed"; icon: "icons/skull"; object: "OfflineManager.monsterKilledText" }
+    Fact { caption: "Coins"; coinSet: "OfflineReward"; object: "OfflineManager.earnedGoldText" }
+    Fact { caption: "Experience"; icon: "icons/exp"; object: "OfflineManager.earnedExpText" }
+    Fact { visible: souls.shown; caption: "Souls"; icon: "icons/soul"; object: "OfflineManager.earnedSoulsText" }
+    Paragraph {
+        align: Qt.AlignHCenter
+        size: Theme.smallText
+        color: Theme.faded
+        text: "Your hero fights on for up to " + limit.text + " while you are away. The market sells more time."
+              + (itemSouls.shown ? " Your equipped items have gained experience too." : "")
+    }
+    ButtonRow {
+        id: claims
+        count: 3
+
+        Button { width: claims.share; height: 164; action: "OfflineManager.ClaimOfflineReward"; tone: Theme.skyTone; text: "Claim" }
+        BuyButton {
+            width: claims.share
+            height: 164
+            action: "OfflineManager.ClaimOfflineReward2x"
+            name: "Claim twice as much"
+            tone: Theme.goTone
+            gain: "Claim x2"
+            price: "Free"
+            currency: "icons/gift"
+        }
+        BuyButton {
+            width: claims.share
+            height: 164
+            action: "OfflineManager.OpenPopUp"
+            name: "Claim three times as much"
+            affordable: "OfflineManager.ToDiamantOfllineReward"
+            gain: "Claim x3"
+            price: "-5"
+            currency: "icons/diamond"
+        }
+    }
+}
