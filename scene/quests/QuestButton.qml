@@ -5,7 +5,7 @@ import Evermarch
 SideButton {
     id: button
 
-    onRight: true
+    atRight: true
     place: 0
     picture: "icons/quest"
     caption: "Quest"
