@@ -10,6 +10,7 @@ Item {
     OnDemand { object: "Navigation.HomeScreen"; HomeView {} }
 
     // The screens that take the home view's place.
+    OnDemand { object: "Navigation.FestungScreen"; CastleScreen {} }
     OnDemand { object: "Navigation.MapScreen"; MapScreen {} }
     OnDemand { object: "Navigation.CharScreen"; HeroScreen {} }
 
@@ -28,6 +29,8 @@ Item {
     // Sheets. Others open over the menu.
     OnDemand { object: "Navigation.MenuScreen"; MenuSheet {} }
     OnDemand { object: "Navigation.UpgradesScreen"; UpgradesSheet {} }
+    OnDemand { object: "Navigation.AutomatorScreen"; SmithSheet {} }
+    OnDemand { object: "Navigation.MauerScreen"; WallSheet {} }
     OnDemand { object: "Navigation.TrainingScreen"; TrainingSheet {} }
     OnDemand { object: "Navigation.FarmScreen"; FarmSheet {} }
     OnDemand { object: "Navigation.ReliktScreen"; RelicSheet {} }
@@ -62,6 +65,7 @@ Item {
 
     // Popups.
     OnDemand { object: "Navigation.HeroNameScreen"; HeroNamePopup {} }
+    OnDemand { object: "Navigation.CastleNameScreen"; CastleNamePopup {} }
 
     // What lies over everything.
     OnDemand { object: "Navigation.NotEnoughDiamondsScreen"; NotEnoughDiamondsPopup {} }

@@ -12,6 +12,7 @@ Rectangle {
     Rectangle { width: parent.width; height: Theme.line; color: Theme.ink }
 
     HeroFooterButtons {}
+    CastleButton {}
     FooterButton {
         place: 1
         picture: "icons/upgrade"

@@ -12,6 +12,7 @@ Column {
 
     NeedStageNotice {}
     RegionBanner {}
+    VillagersNotice {}
     LevelUpNotice {}
     NewCoinNotice {}
     SkillBlockedNotice {}

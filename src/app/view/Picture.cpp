@@ -41,6 +41,7 @@ SpriteItem::Sprite Picture::Paint(qreal scale) {
     }
     QString key =
         QStringLiteral("%1 %2 %3 %4").arg(source_).arg(box.width()).arg(box.height()).arg(opaque_);
+    key += overlays_.join(' ');
     for (const QVariant& color : std::as_const(recolor_)) {
         key += color.toString();
     }
@@ -48,11 +49,11 @@ SpriteItem::Sprite Picture::Paint(qreal scale) {
     return {image, QPointF(image.offset()) / scale};
 }
 
-QImage Picture::Render(QSize box) const {
-    QFile file(":/art/" + source_ + ".svg");
+void Picture::Draw(const QString& source, QPainter& painter) const {
+    QFile file(":/art/" + source + ".svg");
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("There is no picture \"%s\"", qUtf8Printable(source_));
-        return {};
+        qWarning("There is no picture \"%s\"", qUtf8Printable(source));
+        return;
     }
     QByteArray drawing = file.readAll();
     for (const auto& [from, to] : recolor_.asKeyValueRange()) {
@@ -60,10 +61,16 @@ QImage Picture::Render(QSize box) const {
     }
     QSvgRenderer renderer(drawing);
     renderer.setAspectRatioMode(opaque_ ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
+    renderer.render(&painter);
+}
 
+QImage Picture::Render(QSize box) const {
     QImage image = ClearImage(box);
     QPainter painter(&image);
-    renderer.render(&painter);
+    Draw(source_, painter);
+    for (const QString& overlay : overlays_) {
+        Draw(overlay, painter);
+    }
     painter.end();
     if (opaque_) {
         return std::move(image).convertToFormat(QImage::Format_RGB32);

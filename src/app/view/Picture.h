@@ -2,6 +2,7 @@
 
 #include "view/SpriteItem.h"
 
+#include <QStringList>
 #include <QVariantMap>
 
 namespace evermarch {
@@ -12,6 +13,9 @@ class Picture : public evermarch::SpriteItem {
     QML_ELEMENT
     /// As in "icons/diamond". Empty draws nothing.
     Q_PROPERTY(QString source MEMBER source_ NOTIFY sourceChanged)
+    /// Further drawings of the same shape, painted into the same image: large layers then cost
+    /// neither memory nor blending.
+    Q_PROPERTY(QStringList overlays MEMBER overlays_ NOTIFY lookChanged)
     /// Colours of the drawing to swap, as in { "#f6c79b": "#8d5a3b" }.
     Q_PROPERTY(QVariantMap recolor MEMBER recolor_ NOTIFY lookChanged)
     /// Promises that no pixel is transparent, which spares drawing what lies behind.
@@ -27,8 +31,10 @@ signals:
 private:
     Sprite Paint(qreal scale) override;
     QImage Render(QSize box) const;
+    void Draw(const QString& source, QPainter& painter) const;
 
     QString source_;
+    QStringList overlays_;
     QVariantMap recolor_;
     bool opaque_ = false;
 };

@@ -16,7 +16,10 @@ public:
             return *known;
         }
         QImage image = paint();
-        images_.insert(key, new QImage(image), image.sizeInBytes());
+        // A huge one would push out all the others.
+        if (image.sizeInBytes() <= budgetBytes / 2) {
+            images_.insert(key, new QImage(image), image.sizeInBytes());
+        }
         return image;
     }
 

@@ -1,0 +1,35 @@
+import QtQuick
+import Evermarch
+
+// The castle's grounds, with the controls that float over them and the balances beneath.
+FullScreen {
+    CastleGrounds {
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.headerHeight; bottom: purses.top }
+    }
+    CastlePurses { id: purses; anchors { bottom: parent.bottom; bottomMargin: Theme.footerHeight } }
+
+    Row {
+        x: Theme.gap
+        y: Theme.headerHeight + Theme.gap
+        spacing: Theme.gap
+
+        ZoomButton { way: "Out"; action: "CameraZoom.ScaleDown" }
+        ZoomButton { way: "In"; action: "CameraZoom.ScaleUp" }
+    }
+    Row {
+        x: parent.width - width - Theme.gap
+        y: Theme.headerHeight + Theme.gap
+        spacing: Theme.gap
+
+        TileButton {
+            height: Theme.touch
+            picture: "icons/villager"
+            name: "Villagers"
+            caption: villagers.text
+            action: "FestungsManager.ShowEinwohnerBoost"
+
+            SceneObject { id: villagers; name: "FestungsManager.einwohnerTotalText" }
+        }
+        CloseButton { location: "BackToBattle" }
+    }
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import Evermarch
+
+// One of the smith's four timers, with its switch and its next level.
+Card {
+    id: card
+
+    // One of `Slots.all`.
+    required property var slot
+    readonly property string prefix: "AutomatorManager." + slot.lower + "AutoUpgrade"
+    // At the last level the offer holds the period alone.
+    readonly property bool maxed: offer.lines.length === 1
+
+    height: 176
+
+    SceneObject { id: working; name: "AutomatorManager." + card.slot.word + "AutoUpgradeBar" }
+    OneOf { id: face; names: [card.prefix + "ON", card.prefix + "OFF"] }
+
+    Tile { x: 16; y: 14; width: 84; height: 84; color: card.slot.color; Icon { anchors.centerIn: parent; size: 64; source: card.slot.icon } }
+    InkLabel { x: 114; y: 10; width: 340; text: card.slot.word }
+    InkLabel { x: 114; y: 58; width: 340; size: Theme.smallText; color: Theme.faded; object: card.prefix + "LevelText"; text: "Level " + value }
+    InkLabel { anchors.fill: timer; visible: !working.shown; size: Theme.smallText; color: Theme.faded; text: "Starts work at level 1" }
+    Bar {
+        id: timer
+        anchors { left: parent.left; right: power.left; bottom: parent.bottom; margins: 16; bottomMargin: 12 }
+        visible: working.shown
+        fill: card.prefix + "BarFill"
+        fillColor: face.number === 1 ? Theme.goldShade : Theme.offShade
+        text: elapsed.text + " / " + offer.lines[0] + " s"
+
+        SceneObject { id: elapsed; name: card.prefix + "BarText" }
+    }
+    TileButton {
+        id: power
+        anchors { right: offer.left; margins: 16; verticalCenter: parent.verticalCenter }
+        width: Theme.touch
+        height: Theme.touch
+        picture: "icons/auto"
+        caption: face.number === 1 ? "On" : "Off"
+        tone: face.number === 1 ? Theme.skyTone : Theme.offTone
+        name: card.slot.word + " timer: " + caption
+        action: "AutomatorManager.SwitchAuto" + card.slot.word
+    }
+    BuyButton {
+        id: offer
+        anchors { right: parent.right; margins: 20; verticalCenter: parent.verticalCenter }
+        width: 320
+        enabled: !card.maxed
+        action: "AutomatorManager.Buy" + card.slot.word + "AutoUpgrade"
+        name: "Speed up the " + card.slot.word + " timer"
+        affordable: card.prefix + "ToBuy"
+        label: card.prefix + "Text"
+        gain: card.maxed ? "" : working.shown ? "Faster" : "Start"
+        price: card.maxed ? "MAX" : lines[1]
+        currency: card.maxed ? "icons/check" : "icons/gem"
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Evermarch
+
+Notice {
+    id: notice
+
+    object: "FestungsManager.showEinwohnerBoost"
+    icon: "icons/villager"
+    title: "One villager for each castle purchase"
+
+    Column {
+        Amount {
+            maximumWidth: notice.room
+            size: Theme.smallText
+            icon: "icons/coin-gold"
+            object: "FestungsManager.einwohnerBoostText"
+            text: value + " coins"
+        }
+        Amount {
+            maximumWidth: notice.room
+            size: Theme.smallText
+            icon: "icons/material"
+            object: "FestungsManager.einwohnerMaterialBoostText"
+            text: value + " material"
+        }
+    }
+}
