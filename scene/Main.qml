@@ -43,6 +43,7 @@ Item {
             OnDemand { object: "QuestManager.AreYouSureQuestScreen"; SkipQuestPopup {} }
         }
     }
+    OnDemand { object: "Navigation.StageInfoScreen"; StageInfoSheet {} }
 
     // Popups.
     OnDemand { object: "Navigation.APInfoScreen"; PointSourcesPopup {} }

@@ -22,4 +22,8 @@ Column {
     DeadNotice {}
     QuestRewardNotice {}
     OfflineRewardNotice {}
+    GoblinNotice { kind: "Gold"; loot: "coins"; coinSet: "GoblinReward" }
+    GoblinNotice { kind: "Exp"; loot: "experience"; lootIcon: "icons/exp" }
+    GoblinNotice { kind: "Soul"; loot: "souls"; lootIcon: "icons/soul" }
+    GoblinNotice { kind: "Material"; loot: "material"; lootIcon: "icons/material" }
 }

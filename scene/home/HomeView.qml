@@ -8,11 +8,9 @@ Item {
     Backdrop {}
     RegionName {}
 
-    Shown {
-        object: "Controller.PlayerHome"
-
-        Hero { x: 10; y: 730 }
-    }
+    Arena {}
+    OnDemand { object: "Navigation.PlayerDeathScreen"; DeathScreen {} }
+    StageBanner {}
 
     SideButton { place: 2; picture: "icons/map"; caption: "Map"; location: "Map" }
     SpeechBubble { x: 200; y: 590; view: "Home" }

@@ -9,6 +9,16 @@ fail() { echo "$*" >&2; exit 1; }
 script() { printf '%s\n' "$@" | "$bin/playtest" --data "$data"; }
 # A place on the canvas, in its units.
 tap() { xdotool mousemove --window "$window" $(($1 * WIDTH / 1080)) $(($2 * HEIGHT / 1920)) click 1; sleep 0.5; }
+# The game saves after every two seconds of play, however long those take on a busy machine.
+await_save() {
+    local saved
+    saved=$(stat -c %y "$data"/Saves/*.txt)
+    for _ in $(seq 300); do
+        [ "$(stat -c %y "$data"/Saves/*.txt)" = "$saved" ] || return 0
+        sleep 0.1
+    done
+    fail "the game does not save"
+}
 refused() {
     local reason=$1 said
     shift
@@ -16,7 +26,8 @@ refused() {
     grep -qi "$reason" <<<"$said" || fail "evermarch $* said: $said"
 }
 
-script "set coins 10" "away 0"
+# A hero who fells an enemy in a moment, and has no coins yet.
+script "set playerDamage 50" "away 0"
 "$bin/evermarch" --data "$data" 2>"$data.log" &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Evermarch$')
@@ -28,15 +39,13 @@ refused "unknown option" --colour
 refused "/dev/null" --data /dev/null/saves
 
 # The first autosave shows that frames are running.
-saved=$(stat -c %y "$data"/Saves/*.txt)
-for _ in $(seq 300); do
-    [ "$(stat -c %y "$data"/Saves/*.txt)" = "$saved" ] || break
-    sleep 0.1
-done
+await_save
 tap 540 960   # Start.
+tap 540 1100  # The fight.
+for _ in 1 2 3; do await_save; done
 tap 540 1620  # The big upgrade button.
 
 kill -TERM "$game"
 wait "$game" || fail "the game did not end in good order"
 grep -v QStandardPaths "$data.log" && fail "the game complained"
-script "expect healUpgradeLevel 1"
+script "expect monsterKilledTotal >= 5" "expect healUpgradeLevel 1"

@@ -1,0 +1,22 @@
+import QtQuick
+import Evermarch
+
+Sheet {
+    title: "Stage info"
+    closeTo: "StageInfoClose"
+
+    Fact { caption: "Coins per kill"; coinSet: "StageInfo"; object: "Controller.coinsRewardText" }
+    Fact { caption: "Experience per kill"; icon: "icons/exp"; object: "Controller.expRewardText" }
+    Fact { caption: "Enemy hit"; icon: "icons/sword"; object: "BattleManager.enemyDamageText" }
+    Fact { caption: "Battle speed"; icon: "icons/speed"; object: "BattleManager.battleSpeedText" }
+    Toggle { name: "Show difficulty, not the hit"; object: "BattleManager.difficultyDisplayON"; action: "BattleManager.ShowIndicator" }
+    Paragraph {
+        text: "Ten enemies make a stage. Every 10th stage ends with a boss, who pays 50 times as much; "
+            + "every 100th with a world boss (100 times), every 1000th with a final boss (150 times)."
+    }
+    Paragraph {
+        text: "An enemy strikes every two seconds, and your defence softens the hit. "
+            + "The more you outclass it, the sooner the next one comes."
+    }
+    Paragraph { text: "Each tap on the fight adds 1% to all your values, up to double. The boost fades by 3% a second." }
+}
