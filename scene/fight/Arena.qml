@@ -71,7 +71,7 @@ Item {
     }
 
     HeroBars { x: 60; y: 1250; visible: hero.shown }
-    EnemyBars { x: 560; y: 1250; visible: hero.shown }
+    EnemyBars { x: 560; y: 1250; visible: shown && hero.shown }
 
     Tappable {
         y: 770

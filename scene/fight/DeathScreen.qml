@@ -20,7 +20,7 @@ Item {
             anchors { fill: parent; margins: 24; topMargin: 104 }
             size: Theme.smallText
             wrap: true
-            text: "The stage starts over. Falling to its first four enemies costs a stage."
+            text: "The stage starts over. A fall to one of its first four enemies costs a stage."
         }
     }
 
