@@ -11,6 +11,9 @@ Shown {
 
     object: manager + ".coinContainer"
 
+    // A hero who kills in every few frames would bury the fight in rewards, and each costs battery:
+    // a copy that leaves so soon after the last is not drawn.
+    Timer { id: gap; interval: 250 }
     Repeater {
         model: Game.family(flight.manager + ".coinPrefab", 24)
 
@@ -21,11 +24,19 @@ Shown {
 
             x: flown.offset.x - size / 2
             y: flown.offset.y - size / 2
-            visible: flown.shown
+            visible: false
             size: 64
             source: flight.picture
 
-            SceneObject { id: flown; name: copy.modelData }
+            SceneObject {
+                id: flown
+                name: copy.modelData
+                onShownChanged: {
+                    copy.visible = shown && !gap.running
+                    if (shown)
+                        gap.start()
+                }
+            }
         }
     }
 }
