@@ -6,6 +6,7 @@ import Evermarch
 FullScreen {
     Backdrop { view: "CharScreen" }
     Hero { x: 120; y: 485; width: 840; view: "Char" }
+    SpeechBubble { x: 502; y: 452; view: "Char" }
 
     Button {
         x: 18
