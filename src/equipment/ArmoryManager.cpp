@@ -4,6 +4,7 @@
 #include "core/Prices.h"
 #include "core/Timers.h"
 #include "equipment/ArmoryItems.h"
+#include "equipment/Equipping.h"
 
 namespace evermarch {
 namespace {
@@ -12,9 +13,7 @@ constexpr int transmogStage = 300;
 constexpr int autoEquipStage = 500;
 constexpr int transmogDiamonds = 25;
 
-constexpr int equipGoal = 24;
-constexpr int secondEquipGoal = 31;
-constexpr int secondEquipStage = 200;
+constexpr int betterItemStage = 200;
 constexpr int transmogGoal = 35;
 constexpr int autoEquipGoal = 42;
 
@@ -124,12 +123,8 @@ void ArmoryManager::ActiveInfoScreen(EquipmentSlot slot) {
 }
 
 void ArmoryManager::Equip(EquipmentSlot slot) {
-    data_.armory[slot].equippedTier = data_.armory[slot].viewedTier;
+    EquipTier(data_, slot, data_.armory[slot].viewedTier, betterItemStage);
     tabs_[slot].hasItem.Show();
-    LatchGoal(data_, equipGoal);
-    if (data_.stageMaxLeader >= secondEquipStage) {
-        LatchGoal(data_, secondEquipGoal);
-    }
 }
 
 void ArmoryManager::SwitchAutoEquip() {

@@ -1,16 +1,14 @@
 #include "equipment/EquipmentManager.h"
 
-#include "core/Feeds.h"
 #include "core/Navigation.h"
+#include "equipment/Equipping.h"
 
 namespace evermarch {
 namespace {
 
 constexpr int stagesPerTier = 100;
-constexpr int equipGoal = 24;
-/// Reached by equipping an item once the second tier has been unlocked.
-constexpr int secondEquipGoal = 31;
-constexpr int secondEquipStage = 200;
+/// One later than for an item that is equipped by hand.
+constexpr int betterItemStage = 201;
 
 constexpr float bobbingHeight = 10;
 constexpr float bobbingSpeed = 8;
@@ -142,19 +140,11 @@ void EquipmentManager::UnlockTiers(EquipmentSlot slot) {
         newest > 0 && armory.equippedTier < newest && data_.buildings[Building::Armory].IsBought();
     slots_[slot].haveNewItem.SetShown(isNew);
     if (isNew && data_.autoEquipOnOff == 1) {
-        AutoEquip(slot, newest);
+        EquipTier(data_, slot, newest, betterItemStage);
+        slots_[slot].hasItemMarkers.Show();
     }
     for (int tier = 1; tier <= newest; ++tier) {
         slots_[slot].tiles.Number(tier).Show();
-    }
-}
-
-void EquipmentManager::AutoEquip(EquipmentSlot slot, int tier) {
-    data_.armory[slot].equippedTier = tier;
-    slots_[slot].hasItemMarkers.Show();
-    LatchGoal(data_, equipGoal);
-    if (data_.stageMaxLeader > secondEquipStage) {
-        LatchGoal(data_, secondEquipGoal);
     }
 }
 

@@ -47,7 +47,6 @@ private:
     };
 
     void UnlockTiers(EquipmentSlot slot);
-    void AutoEquip(EquipmentSlot slot, int tier);
     void ShowEquippedItem(EquipmentSlot slot);
 
     Data& data_;
