@@ -13,6 +13,8 @@ Item {
         picture: "icons/hero"
         caption: "Hero"
         location: "Charakter"
+
+        Badge { objects: ["SkillManager.HaveSkill"] }
     }
     FooterButton {
         place: 0

@@ -12,6 +12,7 @@ FullScreen {
         x: 18
         y: 278
         width: 164
+        height: 164
         visible: wayBack.number > 0
         icon: "icons/back"
         name: "Back to the battle"
@@ -24,11 +25,12 @@ FullScreen {
         x: 198
         y: 278
         width: 684
+        height: 164
         name: "Name your hero"
         location: "HeroName"
 
         HeroName { x: 110; y: 8; width: parent.width - 220; height: parent.height - 8; size: Theme.largeText; fallback: "Name your hero" }
-        Icon { anchors { right: parent.right; margins: 28 } y: 36; size: 72; source: "icons/pencil" }
+        Icon { anchors { right: parent.right; margins: 28 } y: 44; size: 72; source: "icons/pencil" }
     }
     TileButton { x: 898; y: 278; tone: Theme.skyTone; picture: "icons/mirror"; caption: "Looks"; location: "Editor" }
 
@@ -55,9 +57,12 @@ FullScreen {
         }
     }
 
+    // The editor's sheets cast no shade, and the items would peep out behind them.
+    OneOf { id: editor; names: Game.variants("Navigation.", ["CharEditor", "SkinColor", "Hair", "Face"], "Screen") }
     Row {
         x: 18
         y: 1268
+        visible: editor.number === 0
         spacing: 12
 
         Repeater {

@@ -35,7 +35,7 @@ Grid {
 
             width: grid.tileWidth
             height: head.height + 80
-            tone: chosen ? Theme.goTone : Theme.plainTone
+            tone: chosen ? Theme.skyTone : Theme.plainTone
             name: modelData.name
             action: "CharScreenManager." + grid.actions + (index + 1)
 
