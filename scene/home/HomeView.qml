@@ -9,11 +9,15 @@ Item {
     RegionName {}
 
     Arena {}
-    OnDemand { object: "Navigation.PlayerDeathScreen"; DeathScreen {} }
+    OnDemand { id: death; object: "Navigation.PlayerDeathScreen"; DeathScreen {} }
     StageBanner {}
 
     SideButton { place: 2; picture: "icons/map"; caption: "Map"; location: "Map" }
-    SpeechBubble { x: 200; y: 590; view: "Home" }
+    Item {
+        visible: !death.shown
+
+        SpeechBubble { x: 200; y: 590; view: "Home" }
+    }
     HomePet { x: 0; y: 1078 }
     ResetButtons {}
     Button { x: 24; y: 1556; width: Theme.touch; icon: "icons/help"; name: "How to play"; location: "HomeInfo" }

@@ -165,6 +165,9 @@ void BattleManager::RunDeath() {
         if (data_.HomeScreenActive) {
             playerDeathScreen_.Show();
         }
+    } else {
+        // A time skip raises the hero too, and a revive after it would cost a stage.
+        playerDeathScreen_.Hide();
     }
 }
 
