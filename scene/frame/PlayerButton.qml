@@ -13,7 +13,7 @@ Tappable {
     OneOf { id: arrow; names: ["Navigation.PlayerButtonDown", "Navigation.PlayerButtonUp"] }
     RankRing { id: ring; y: button.containsPress ? 6 : 0 }
     Icon {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -2 }
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: -12 }
         size: 48
         source: arrow.number === 2 ? "icons/chevron-up" : "icons/chevron-down"
     }
