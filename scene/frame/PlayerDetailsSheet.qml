@@ -7,7 +7,8 @@ Sheet {
     Vista {
         picture: "places/camp"
 
-        RankRing { x: 40; anchors.verticalCenter: parent.verticalCenter }
+        Hero { x: 10; y: 8; width: 350; view: "Char" }
+        RankRing { anchors { right: parent.right; top: parent.top; margins: 16 } }
     }
     Fact { caption: "Hero power"; icon: "icons/power"; object: "BattleManager.heroPowerText" }
     Fact { caption: "Gem boost"; icon: "icons/prestige"; object: "PrestigeManager.gemBoostText" }

@@ -24,8 +24,10 @@ Item {
         id: hands
         names: Game.family("CharScreenManager.Hautfarbe" + ({ Home: "Home", Char: "", Arm: "Armory" })[hero.view], 10, "Hand")
     }
+    OneOf { id: wings; names: Game.family("RebirthManager.RebirthWings", 5) }
     SceneObject { id: loincloth; name: "EquipmentManager.LendenSchurz" + hero.bodyView }
 
+    Picture { anchors.fill: parent; source: wings.number > 0 ? "hero/wings" + wings.number : "" }
     Picture { anchors.fill: parent; source: "hero/shadow" }
     Shown {
         anchors.fill: parent
