@@ -31,6 +31,7 @@ Item {
     OnDemand { object: "Navigation.UpgradesScreen"; UpgradesSheet {} }
     OnDemand { object: "Navigation.AutomatorScreen"; SmithSheet {} }
     OnDemand { object: "Navigation.MauerScreen"; WallSheet {} }
+    OnDemand { object: "Navigation.ArmoryScreen"; ArmorySheet {} }
     OnDemand { object: "Navigation.TrainingScreen"; TrainingSheet {} }
     OnDemand { object: "Navigation.FarmScreen"; FarmSheet {} }
     OnDemand { object: "Navigation.ReliktScreen"; RelicSheet {} }
@@ -67,6 +68,7 @@ Item {
     // Popups.
     OnDemand { object: "Navigation.HeroNameScreen"; HeroNamePopup {} }
     OnDemand { object: "Navigation.CastleNameScreen"; CastleNamePopup {} }
+    OnDemand { object: "Navigation.CharScreen"; HeroItemPopups {} }
 
     // What lies over everything.
     OnDemand { object: "Navigation.NotEnoughDiamondsScreen"; NotEnoughDiamondsPopup {} }

@@ -13,6 +13,8 @@ Column {
     NeedStageNotice {}
     RegionBanner {}
     VillagersNotice {}
+    NoItemNotice {}
+    NewLookNotice {}
     LevelUpNotice {}
     NewCoinNotice {}
     SkillBlockedNotice {}

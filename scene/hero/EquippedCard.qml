@@ -16,11 +16,11 @@ Plate {
     border: Theme.line
     borderColor: Theme.ink
 
-    EquippedItem { x: 38; y: -24; slot: card.modelData; colors: card.modelData.word + "BG" }
+    EquippedItem { x: 38; y: -52; slot: card.modelData; colors: card.modelData.word + "BG" }
     Shown {
         x: 176
-        y: -32
-        object: "EquipmentManager.transmog" + (card.index > 0 ? card.modelData.word : "") + "IconChar"
+        y: -60
+        object: "EquipmentManager.transmog" + card.modelData.infix + "IconChar"
 
         OneOf { id: worn; names: Game.family("EquipmentManager.transmogIcon" + card.modelData.word, 10) }
         Tile { width: 80; height: 80; radius: 40; color: worn.number > 0 ? Theme.gem : Theme.offShade }
@@ -40,4 +40,5 @@ Plate {
         SceneObject { id: named; name: card.index > 0 ? card.prefix + "Name" : "" }
         RankColor { id: rank; before: "ItemName"; after: card.index > 0 ? card.index + 1 : "" }
     }
+    HeroItemStatus { slot: card.modelData }
 }
