@@ -5,8 +5,8 @@ import Evermarch
 // The hero at full size, the four equipped items, and the ways to all that makes the hero stronger.
 FullScreen {
     Backdrop { view: "CharScreen" }
-    Hero { x: 120; y: 485; width: 840; view: "Char" }
-    SpeechBubble { x: 502; y: 452; view: "Char" }
+    Hero { x: 120; y: 456; width: 840; view: "Char" }
+    SpeechBubble { x: 502; y: 448; view: "Char" }
 
     Button {
         x: 18
