@@ -3,9 +3,6 @@
 namespace evermarch {
 
 void SceneObject::ChangeText(std::string_view text) const {
-    // A label gets room for its longest text with its first, so that later frames need make none.
-    constexpr std::size_t room = 63;
-    state_->text.reserve(room);
     state_->text = text;
     Touch();
 }
@@ -43,6 +40,9 @@ SceneObject Scene::Object(std::string_view name) {
     SceneState& state = states_.emplace_back();
     state.scene = this;
     state.name = name;
+    // A label may get its first text hours into a game, and that frame must make no room for it.
+    constexpr std::size_t textRoom = 63;
+    state.text.reserve(textRoom);
     byName_.emplace(state.name, &state);
     // Room for every object at once, so that no frame has to make any.
     if (touched_.capacity() < states_.size()) {
