@@ -52,6 +52,8 @@ Item {
     CastleSite {
         foot: Qt.point(350, 2400); art: "farm"; title: "Farm"
         word: "Farm"; location: "Farm"
+
+        PetBadge {}
     }
     CastleSite {
         foot: Qt.point(1450, 2400); art: "totems"; title: "Hero totems"

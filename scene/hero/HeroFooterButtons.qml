@@ -14,7 +14,7 @@ Item {
         caption: "Hero"
         location: "Charakter"
 
-        Badge { objects: ["SkillManager.HaveSkill"] }
+        Badge { objects: ["SkillManager.HaveSkill", "ReliktManager.haveUpgrade1"] }
     }
     FooterButton {
         place: 0

@@ -76,15 +76,20 @@ FullScreen {
         y: 1548
         spacing: 12
 
-        TileButton {
-            width: 252
+        PowerButton {
             picture: "icons/skills"
             caption: "Skills"
             location: "Skills"
-
-            Badge { objects: ["CharScreenManager.HaveSkill"] }
+            active: "SkillManager.ActiveButton"
+            badge: ["CharScreenManager.HaveSkill"]
         }
-        TileButton { width: 252; picture: "icons/relic"; caption: "Relics"; location: "Relikte" }
+        PowerButton {
+            picture: "icons/relic"
+            caption: "Relics"
+            location: "Relikte"
+            active: "ReliktManager.ActiveButton"
+            badge: ["ReliktManager.haveUpgrade2"]
+        }
         TileButton { width: 252; picture: "icons/trophy"; caption: "Achievements"; location: "Achievements" }
         TileButton { width: 252; picture: "icons/armor"; caption: "Armory"; location: "Armory" }
     }

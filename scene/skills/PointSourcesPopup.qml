@@ -18,8 +18,8 @@ Popup {
     Source { caption: "From new stages"; object: "SkillManager.totalApStagePointsText" }
     Source { caption: "From rebirths"; object: "SkillManager.totalRebirthPointsText" }
     Paragraph {
-        text: "In the armory, the items of one tier earn an AP for every four times that one of them "
-            + "reaches a fifth level. New stages and rebirths earn AP once you have bought that at the market."
+        text: "An armory item earns a mark at level 5, 10, 15 and so on; four marks in one tier make an AP. "
+            + "New stages and rebirths earn AP once you have bought those upgrades at the market."
     }
     Paragraph { text: "Skills and AP last through a prestige. A rebirth starts them afresh." }
 }
