@@ -28,6 +28,7 @@ Item {
         spacing: 12
 
         SceneObject { id: plainWave; name: "BattleManager.waveText" }
+        SceneObject { id: pace; name: "StageBackgroundManager.NextBattleSpeed" }
         OneOf { id: rank; names: Game.variants("BattleManager.", ["boss", "worldBoss", "finalBoss"], "WaveText") }
         Chip { visible: plainWave.shown; icon: "icons/skull"; object: "StageManager.waveText" }
         Chip {
@@ -36,7 +37,7 @@ Item {
             icon: "icons/crown"
             text: ["", "Boss", "World boss", "Final boss"][rank.number]
         }
-        Chip { icon: "icons/speed"; object: "BattleManager.battleSpeedText"; text: "Speed " + value }
+        Chip { visible: pace.shown; icon: "icons/speed"; object: "BattleManager.battleSpeedText"; text: "Speed " + value }
     }
 
     Tappable {

@@ -17,7 +17,7 @@ Item {
         Amount {
             x: 14
             y: 200
-            maximumWidth: 196
+            maximumWidth: 188
             size: Theme.smallText
             icon: "icons/soul"
             object: "FestungsManager.festungCurrentSoulsText"

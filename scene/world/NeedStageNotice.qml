@@ -4,7 +4,7 @@ import Evermarch
 Notice {
     object: "MapManager.ShowNeedStage"
     icon: "icons/castle"
-    title: "The castle needs a higher stage!"
+    title: "The castle is still locked"
 
     Label { object: "FestungsManager.NeedStageText" }
 }

@@ -5,7 +5,7 @@ import Evermarch
 Item {
     visible: Covers.any === 0
 
-    CoinTier { id: coin; set: "Header" }
+    CoinTier { id: coin; set: "CoinAnimation" }
     RewardFlight { manager: "CoinAnimationManager"; picture: coin.icon }
     RewardFlight { manager: "ExpAnimationManager"; picture: "icons/exp" }
     RewardFlight { manager: "SoulAnimationManager"; picture: "icons/soul" }
