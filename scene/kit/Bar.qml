@@ -26,11 +26,12 @@ Plate {
 
     SceneObject { id: front }
     SceneObject { id: trail }
+    // A short fill is a dot, which stays inside the round end.
     Plate {
         x: bar.inset
-        y: bar.inset
+        y: (bar.height - height) / 2
         width: bar.lengthOf(trail.fill)
-        height: bar.height - 2 * bar.inset
+        height: Math.min(width, bar.height - 2 * bar.inset)
         visible: trail.fill > front.fill
         radius: bar.radius
         color: Theme.row
@@ -38,9 +39,9 @@ Plate {
     }
     Plate {
         x: bar.inset
-        y: bar.inset
+        y: (bar.height - height) / 2
         width: bar.lengthOf(front.fill)
-        height: bar.height - 2 * bar.inset
+        height: Math.min(width, bar.height - 2 * bar.inset)
         radius: bar.radius
         color: bar.fillColor
         gloss: true
