@@ -45,14 +45,16 @@ Item {
         }
     }
     OnDemand { object: "Navigation.StageInfoScreen"; StageInfoSheet {} }
-
-    // Popups.
-    OnDemand { object: "Navigation.APInfoScreen"; PointSourcesPopup {} }
     OnDemand { object: "Navigation.PlayerDataScreen"; PlayerDetailsSheet {} }
     OnDemand { object: "Navigation.PrestigeScreen"; PrestigeSheet {} }
     OnDemand { object: "Navigation.RebirthPopUpScreen"; RebirthSheet {} }
+    OnDemand { object: "Navigation.CharEditorScreen"; LookSheet {} }
+    OnDemand { object: "Navigation.SkinColorScreen"; SkinSheet {} }
+    OnDemand { object: "Navigation.HairScreen"; HairSheet {} }
+    OnDemand { object: "Navigation.FaceScreen"; FaceSheet {} }
 
     // Popups.
+    OnDemand { object: "Navigation.APInfoScreen"; PointSourcesPopup {} }
     OnDemand { object: "Navigation.HomeInfoScreen"; HomeInfoPopup {} }
     OnDemand { object: "Navigation.PrestigeInfoScreen"; PrestigeHelpPopup {} }
     OnDemand { object: "Navigation.PrestigePopUpScreen"; PrestigeChoicePopup {} }
@@ -60,12 +62,6 @@ Item {
     OnDemand { object: "Navigation.RebirthInfoScreen"; RebirthHelpPopup {} }
     OnDemand { object: "Navigation.RebirthAreYouSurePopUp"; RebirthQuestionPopup {} }
     OnDemand { object: "Navigation.PreRebirthScreen"; RebirthConfirmPopup {} }
-    OnDemand { object: "Navigation.CharEditorScreen"; LookSheet {} }
-    OnDemand { object: "Navigation.SkinColorScreen"; SkinSheet {} }
-    OnDemand { object: "Navigation.HairScreen"; HairSheet {} }
-    OnDemand { object: "Navigation.FaceScreen"; FaceSheet {} }
-
-    // Popups.
     OnDemand { object: "Navigation.HeroNameScreen"; HeroNamePopup {} }
     OnDemand { object: "Navigation.CastleNameScreen"; CastleNamePopup {} }
     OnDemand { object: "Navigation.CharScreen"; HeroItemPopups {} }
