@@ -91,6 +91,12 @@ FullScreen {
             badge: ["ReliktManager.haveUpgrade2"]
         }
         TileButton { width: 252; picture: "icons/trophy"; caption: "Achievements"; location: "Achievements" }
-        TileButton { width: 252; picture: "icons/armor"; caption: "Armory"; location: "Armory" }
+        Item {
+            width: 252
+            height: 164
+
+            TileButton { width: 252; object: "FestungsManager.CharScreenArmoryButton"; picture: "icons/armor"; caption: "Armory"; location: "Armory" }
+            Lock { object: "FestungsManager.CharScreenArmoryButtonLocked"; text: "Build the armory" }
+        }
     }
 }

@@ -11,5 +11,7 @@ Sheet {
         MenuTile { picture: "icons/quest"; caption: "Quests"; location: "Quests" }
         MenuTile { picture: "icons/map"; caption: "World map"; location: "Map" }
         MenuTile { picture: "icons/trophy"; caption: "Achievements"; location: "Achievements" }
+        BuildingTile { picture: "castle/farm"; building: "Farm"; built: "FestungsManager.FarmButton" }
+        BuildingTile { picture: "castle/market"; building: "Market"; built: "FestungsManager.MarketMenuIcon" }
     }
 }
