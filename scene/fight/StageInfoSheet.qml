@@ -7,6 +7,14 @@ Sheet {
 
     Fact { caption: "Coins per kill"; coinSet: "StageInfo"; object: "Controller.coinsRewardText" }
     Fact { caption: "Experience per kill"; icon: "icons/exp"; object: "Controller.expRewardText" }
+    Fact {
+        visible: harvesting.shown
+        caption: "Soul harvester"
+        icon: "icons/soul"
+        text: "Reaps every kill"
+
+        SceneObject { id: harvesting; name: "FestungsManager.SoulsPerKillHeader" }
+    }
     Fact { caption: "Enemy hit"; icon: "icons/sword"; object: "BattleManager.enemyDamageText" }
     Fact { caption: "Battle speed"; icon: "icons/speed"; object: "BattleManager.battleSpeedText" }
     Toggle { name: "Show difficulty, not the hit"; object: "BattleManager.difficultyDisplayON"; action: "BattleManager.ShowIndicator" }
