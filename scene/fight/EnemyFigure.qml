@@ -40,10 +40,9 @@ Shown {
         Picture {
             x: -width / 2
             y: 30 - height
-            width: enemy.large ? 560 : 440
-            height: enemy.large ? 520 : 400
+            width: (enemy.large ? 560 : 440) + Math.round(12 * enemy.breath)
+            height: width - 40
             source: enemy.creature === "" ? "" : "monsters/" + enemy.creature
-            transform: Scale { origin.y: enemy.large ? 490 : 370; yScale: 1 + 0.03 * enemy.breath }
         }
     }
 

@@ -25,9 +25,9 @@ Shown {
 
         Hero {
             id: figure
-            x: -280
-            y: -490
-            transform: Scale { origin.y: 490; yScale: 1 + 0.02 * fighter.breath }
+            x: -width / 2
+            y: -Math.round(490 * unit)
+            width: 560 + Math.round(12 * fighter.breath)
         }
     }
 
