@@ -34,10 +34,7 @@ LargeNumber SoulsHarvested(const Data& data) {
 
 KillRewards::KillRewards(Data& data, const FrameTime& time, const SceneScope& objects)
     : data_(data), time_(time), goblinPopups_(OnePerGoblin(objects, "Reward")),
-      goblinTexts_(OnePerGoblin(objects, "RewardText")) {
-    // Gives the labels their room now, and not in the frame of the first goblin.
-    goblinTexts_.SetText("+0.00");
-}
+      goblinTexts_(OnePerGoblin(objects, "RewardText")) {}
 
 void KillRewards::Credit() {
     if (data_.coinAnimationOnOff == 1) {
