@@ -3,21 +3,39 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <stdexcept>
 
 namespace evermarch {
+namespace {
+
+/// The system would open any other kind of address with some program other than the browser.
+std::string WebAddress(const QString& text) {
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() ||
+        (url.scheme() != "http" && url.scheme() != "https")) {
+        throw std::runtime_error("'" + text.toStdString() + "' is no http or https address.");
+    }
+    return url.toEncoded().toStdString();
+}
+
+} // namespace
 
 Options Options::Parse(const QStringList& arguments) {
     const QCommandLineOption data(
         "data", "Keep saves and preferences in <folder>.", "folder",
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QCommandLineOption privacy(
+        "privacy-url", "Open the web page <address> in place of the game's own privacy page.",
+        "address");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("An idle role-playing game.");
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(data);
+    parser.addOption(privacy);
     parser.process(arguments);
     if (!parser.positionalArguments().isEmpty()) {
         throw std::runtime_error("Unknown argument '" +
@@ -26,6 +44,9 @@ Options Options::Parse(const QStringList& arguments) {
 
     Options options;
     options.dataFolder = QFile::encodeName(parser.value(data)).toStdString();
+    if (parser.isSet(privacy)) {
+        options.settings.privacyPolicyAddress = WebAddress(parser.value(privacy));
+    }
     return options;
 }
 

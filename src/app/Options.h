@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Settings.h"
+
 #include <QStringList>
 
 #include <filesystem>
@@ -12,6 +14,7 @@ struct Options {
     static Options Parse(const QStringList& arguments);
 
     std::filesystem::path dataFolder;
+    Settings settings;
 };
 
 } // namespace evermarch

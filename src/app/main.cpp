@@ -53,8 +53,9 @@ int Play(int argc, char** argv) {
     MemoryMusic music;
     SystemDevice device;
     SystemLog log;
-    Platform platform{clock,  files, music,
-                      device, log,   Random(QRandomGenerator::system()->generate64())};
+    Platform platform{clock,           files, music,
+                      device,          log,   Random(QRandomGenerator::system()->generate64()),
+                      options.settings};
     Controller controller(platform);
 
     GameWindow::ChooseRenderer();

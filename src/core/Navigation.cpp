@@ -27,7 +27,7 @@ SceneGroup ScreensAndPopups(const SceneScope& objects) {
         "NotEnoughDiamondsScreen", "PrestigeInfoScreen", "HomeInfoScreen", "PlayerDataScreen",
         "FaceScreen", "HairScreen", "HairColorScreen", "MarketInfoScreen", "APInfoScreen",
         "PrestigeSureScreen", "RebirthInfoScreen", "CreditsPopUp", "PreRebirthScreen",
-        "PrePrestigeScreen", "OptionsPopUp",
+        "PrePrestigeScreen", "OptionsPopUp", "PrivacyPopUp",
 
         "WatchSupportAd", "WatchAdGoldBoost", "WatchAdDamageBoost", "WatchAdOfflineReward",
         "WatchAdPrestigeReward", "WatchAdTraining1Boost", "WatchAdTraining2Boost",

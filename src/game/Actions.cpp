@@ -12,6 +12,23 @@ void AddCore(ActionTable& table, Managers& game) {
         .Add("CharScreenOFF", &Navigation::CharScreenOFF);
 }
 
+void AddSettings(ActionTable& table, Managers& game) {
+    ActionsOf(table, "SettingsManager", game.settings)
+        .Add("SwitchCoinAnimation", &SettingsManager::Switch, &Data::coinAnimationOnOff)
+        .Add("SwitchExpAnimation", &SettingsManager::Switch, &Data::expAnimationOnOff)
+        .Add("SwitchSoulAnimation", &SettingsManager::Switch, &Data::soulAnimationOnOff)
+        .Add("SwitchWackeln", &SettingsManager::Switch, &Data::wackelnOnOff)
+        .Add("SwitchHeaderSolid", &SettingsManager::Switch, &Data::transparentHeader)
+        .Add("Set30Fps", &SettingsManager::SetFps, &Data::set30Fps)
+        .Add("Set60Fps", &SettingsManager::SetFps, &Data::set60Fps)
+        .Add("SetNoLimitFps", &SettingsManager::SetFps, &Data::noLimitFps)
+        .Add("PrivacyPolicyLink", &SettingsManager::PrivacyPolicyLink)
+        .Add("CreditsButton", &SettingsManager::CreditsButton)
+        .Add("OptionsButton", &SettingsManager::OptionsButton);
+    ActionsOf(table, "SoundManager", game.sound)
+        .Add("SwitchMusicONOFF", &SoundManager::SwitchMusicONOFF);
+}
+
 void AddFight(ActionTable& table, Managers& game) {
     ActionsOf(table, "BattleManager", game.battle)
         .Add("ShowIndicator", &BattleManager::ShowIndicator);
@@ -146,6 +163,7 @@ void AddQuestsAndOfflineReward(ActionTable& table, Managers& game) {
 
 Actions::Actions(Managers& managers) {
     AddCore(table_, managers);
+    AddSettings(table_, managers);
     AddResets(table_, managers);
     AddFight(table_, managers);
     AddCastle(table_, managers);

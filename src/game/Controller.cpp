@@ -34,6 +34,7 @@ void Controller::StartUp() {
         FullReset();
         ++data.FullResetStart;
     }
+    game_->sound.StartSoundManager();
     LoadRecord();
 
     game_->upgrades.StartUpgradeManager();
@@ -94,6 +95,7 @@ void Controller::RunStepsBeforeFight() {
     Managers& game = *game_;
     game.death.RunDeathManager(); // 1
     game.tap.BattleTapManagerRun(); // 2
+    game.sound.SoundManagerRun(); // 3
     game.coins.CoinManagerRun(); // 4
     game.sayings.SpruchManagerRun(); // 6
     game.upgrades.UpdateUpgradeUI(); // 7
@@ -131,6 +133,7 @@ void Controller::RunStepsAfterFight() {
     game.armory.ArmoryManagerRun(); // 32
     game.rebirth.RebirthManagerRun(); // 37
     game.trainings.TrainingRun(); // 38
+    game.settings.SettingsRun(); // 39
     game.pets.PetManagerRun(); // 40
     game.wall.MauerRun(); // 43
     game.offline.ShowOfflineReward(); // 44

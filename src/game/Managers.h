@@ -13,6 +13,8 @@
 #include "core/CameraZoom.h"
 #include "core/Navigation.h"
 #include "core/Resets.h"
+#include "core/SettingsManager.h"
+#include "core/SoundManager.h"
 #include "core/WackelManager.h"
 #include "equipment/ArmoryManager.h"
 #include "equipment/AutomatorManager.h"
@@ -44,6 +46,8 @@ struct Managers {
     CameraZoom zoom{platform.scene};
     Resets resets{data, platform.scene};
     WackelManager wobble{platform};
+    SettingsManager settings{data, platform};
+    SoundManager sound{data, platform};
 
     // Progression and castle.
     PrestigeManager prestige{data, platform, resets};

@@ -9,6 +9,7 @@
 #include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/Settings.h"
 
 namespace evermarch {
 
@@ -21,6 +22,7 @@ struct Platform {
     Device& device;
     Log& log;
     Random random;
+    Settings settings{};
 
     Scene scene{};
     FrameTime time{};

@@ -36,6 +36,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 
 refused "another" --data "$data"
 refused "unknown option" --colour
+refused "http or https" --privacy-url file://localhost/etc/passwd
 refused "/dev/null" --data /dev/null/saves
 
 # The first autosave shows that frames are running.
