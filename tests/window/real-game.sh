@@ -7,8 +7,11 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data" "$data.log"' EXIT
 
 fail() { echo "$*" >&2; exit 1; }
 script() { printf '%s\n' "$@" | "$bin/playtest" --data "$data"; }
-# A place on the canvas, in its units.
-tap() { xdotool mousemove --window "$window" $(($1 * WIDTH / 1080)) $(($2 * HEIGHT / 1920)) click 1; sleep 0.5; }
+# A place on the canvas, in its units. The canvas is as tall as the window, and in its middle.
+tap() {
+    xdotool mousemove --window "$window" $((WIDTH / 2 + ($1 - 540) * HEIGHT / 1920)) $(($2 * HEIGHT / 1920)) click 1
+    sleep 0.5
+}
 # The game saves after every two seconds of play, however long those take on a busy machine.
 await_save() {
     local saved
@@ -43,7 +46,10 @@ refused "/dev/null" --data /dev/null/saves
 await_save
 tap 540 960   # Start.
 tap 540 1100  # The fight.
+xdotool windowmove "$window" 0 0 windowsize "$window" 1200 700
 for _ in 1 2 3; do await_save; done
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH x $HEIGHT" = "1200 x 700" ] || fail "the resized window went to $WIDTH x $HEIGHT"
 tap 540 1620  # The big upgrade button.
 
 kill -TERM "$game"

@@ -90,7 +90,9 @@ void GameWindow::FitCanvas() {
     const float scale = canvas.width / static_cast<float>(root->width());
     root->setTransformOrigin(QQuickItem::TopLeft);
     root->setScale(scale);
-    root->setPosition(QPointF(width() - canvas.width, height() - canvas.height).toPoint() / 2);
+    // The root's parent moves, since the view snaps to the root's own size whenever the root does.
+    const QPointF spare(width() - canvas.width, height() - canvas.height);
+    contentItem()->setPosition(spare.toPoint() / 2);
     bridge_->SetPixelScale(scale * effectiveDevicePixelRatio());
 }
 
