@@ -146,10 +146,12 @@ void Controller::Autosave() {
     }
 }
 
-/// The platform logs a save that fails; the game plays on, and tries again after the usual time.
+/// The platform logs a save that fails, and the next frame tries again. A disk that goes on failing
+/// is then left alone for the usual time.
 void Controller::Save() {
-    saveSystem_.SaveData(data, dataFileName);
-    saveTime_ = 0;
+    const bool failed = !saveSystem_.SaveData(data, dataFileName);
+    saveTime_ = failed && !lastSaveFailed_ ? saveInterval : 0;
+    lastSaveFailed_ = failed;
 }
 
 bool Controller::Press(std::string_view action, std::string_view location) {

@@ -54,6 +54,7 @@ private:
     Actions actions_;
     SaveSystem saveSystem_;
     float saveTime_ = 0;
+    bool lastSaveFailed_ = false;
 
     SceneScope objects_;
     Hud hud_{data, objects_};
