@@ -3,8 +3,11 @@ import Evermarch
 
 Popup {
     title: "Too few diamonds"
-    closeTo: "BackButtonNoDiamonds"
+    // Over a building of the castle it leads back there. The home view would not count as active,
+    // and a fallen hero would wait in vain for the death screen.
+    closeTo: ["BackButtonNoDiamonds", "Automator", "Seelenschmiede", "Market"][building.number]
 
+    OneOf { id: building; names: Game.variants("Navigation.", ["Automator", "SeelenSchmiede", "Market"], "Screen") }
     Emblem { picture: "icons/diamond" }
     Paragraph {
         align: Qt.AlignHCenter
