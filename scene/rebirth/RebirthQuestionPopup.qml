@@ -10,7 +10,7 @@ Popup {
 
     Stakes {
         lost: true
-        caption: "These start over, with relics, skills and pets"
+        caption: "Lost, with relics, skills and pets"
         things: [
             { icon: "icons/flag", word: "Stage" },
             { icon: "icons/star", word: "Level" },
@@ -20,16 +20,16 @@ Popup {
         ]
     }
     Stakes {
-        caption: "These stay, with achievements and looks"
+        caption: "Kept, with achievements and market upgrades"
         things: [
             { icon: "icons/diamond", word: "Diamonds" },
             { icon: "icons/shadow-rune", word: "Runes" },
             { icon: "icons/training", word: "Trainings" },
-            { icon: "icons/exchange", word: "Market" }
+            { icon: "icons/mirror", word: "Looks" }
         ]
     }
     Fact { caption: "Rebirth multiplier"; icon: "icons/rebirth"; object: "RebirthManager.rebirthMultiplierToGetText" }
-    Fact { visible: points.shown; caption: "Attribute points"; icon: "icons/attribute-point"; object: "RebirthManager.preRebirthAPtoGetText" }
+    Fact { visible: points.shown; caption: "Starting AP grow by"; icon: "icons/attribute-point"; object: "RebirthManager.preRebirthAPtoGetText" }
     ButtonRow {
         id: buttons
 
