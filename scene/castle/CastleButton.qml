@@ -49,6 +49,7 @@ Item {
                                                             "SeelenSchmiede", "Totems", "Market", "SchattenSchmiede"], "ToBuild")
         }
         // A building's markers count only while it stands.
+        Shown { anchors.fill: parent; object: "FestungsManager.SchmiedButton"; SmithBadge {} }
         Shown { anchors.fill: parent; object: "FestungsManager.FarmButton"; PetBadge {} }
         Shown { anchors.fill: parent; object: "FestungsManager.MauerButton"; Badge { objects: ["MauerManager.haveUpgrade2"] } }
     }

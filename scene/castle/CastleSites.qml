@@ -23,7 +23,7 @@ Item {
         foot: Qt.point(350, 1240); art: "smith"; title: "Smith"
         word: "Schmied"; building: "Schmiede"; location: "Automator"
 
-        Badge { objects: Game.family("AutomatorManager.haveUpgrade", 4) }
+        SmithBadge {}
     }
     CastleSite {
         foot: Qt.point(1450, 1240); art: "soul-forge"; title: "Soul forge"
