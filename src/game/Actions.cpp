@@ -146,6 +146,15 @@ void AddCastle(ActionTable& table, Managers& game) {
         .Add("BuyMauerUpgrade", &MauerManager::BuyMauerUpgrade);
 }
 
+void AddGuideAndCalendar(ActionTable& table, Managers& game) {
+    ActionsOf(table, "BeginnerGuideManager", game.guide)
+        .Add("ClaimFinishedGuide", &BeginnerGuideManager::ClaimFinishedGuide)
+        .Add("OpenCloseGuide", &BeginnerGuideManager::OpenCloseGuide);
+    ActionsOf(table, "DailyRewardManager", game.calendar)
+        .Numbered(dailyRewardDays, "ClaimDailyReward", "", &DailyRewardManager::ClaimDailyReward)
+        .Add("DayTest", &DailyRewardManager::DayTest);
+}
+
 void AddQuestsAndOfflineReward(ActionTable& table, Managers& game) {
     ActionsOf(table, "QuestManager", game.quests)
         .Add("ClaimQuestReward", &QuestManager::ClaimQuestReward)
@@ -172,6 +181,7 @@ Actions::Actions(Managers& managers) {
     AddArmory(table_, managers);
     AddHero(table_, managers);
     AddEquipment(table_, managers);
+    AddGuideAndCalendar(table_, managers);
     AddQuestsAndOfflineReward(table_, managers);
 }
 

@@ -97,6 +97,7 @@ void Controller::RunStepsBeforeFight() {
     game.tap.BattleTapManagerRun(); // 2
     game.sound.SoundManagerRun(); // 3
     game.coins.CoinManagerRun(); // 4
+    game.guide.RunGuideManager(); // 5
     game.sayings.SpruchManagerRun(); // 6
     game.upgrades.UpdateUpgradeUI(); // 7
     game.upgrades.RunUpgrades(); // 8
@@ -127,10 +128,12 @@ void Controller::RunStepsAfterFight() {
     game.castle.FestungsManagerRun(); // 21
     game.looks.RunCharScreen(); // 22
     game.equipment.EquipmentManagerRun(); // 23
+    game.achievements.AchievementManagerRun(); // 24
     game.achievements.AchievementBoost(); // 25
     game.offline.SetPaused(true); // 27
     game.quests.QuestManagerRun(); // 30
     game.armory.ArmoryManagerRun(); // 32
+    game.calendar.DailyRewardManagerRun(); // 33
     game.rebirth.RebirthManagerRun(); // 37
     game.trainings.TrainingRun(); // 38
     game.settings.SettingsRun(); // 39

@@ -31,6 +31,8 @@
 #include "progression/SkillManager.h"
 #include "progression/TrainingManager.h"
 #include "rewards/AchievementManager.h"
+#include "rewards/BeginnerGuideManager.h"
+#include "rewards/DailyRewardManager.h"
 #include "rewards/OfflineManager.h"
 #include "rewards/QuestManager.h"
 
@@ -84,6 +86,8 @@ struct Managers {
     QuestManager quests{data, platform};
     OfflineManager offline{data, platform};
     AchievementManager achievements{data, platform};
+    BeginnerGuideManager guide{data, platform};
+    DailyRewardManager calendar{data, platform};
 };
 
 } // namespace evermarch

@@ -9,6 +9,7 @@ void Wire(Managers& game) {
     game.battle.OnKill({.coins = [&game] { game.coinFlights.StartAnimation(); },
                         .exp = [&game] { game.expFlights.StartAnimation(); },
                         .souls = [&game] { game.soulFlights.StartAnimation(); }});
+    game.navigation.OnArrival("AchBackToCharakter", [&game] { game.achievements.MarkAllSeen(); });
     game.castle.OnStageMissing([&game] { game.map.StartNeedStageNotice(); });
     game.navigation.OnArrival("WatchOfflineReward",
                               [&game] { game.offline.ClaimOfflineReward2x(); });

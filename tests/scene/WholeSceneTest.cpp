@@ -21,6 +21,8 @@ const Names withoutControl{
     "CoinAnimationManager.StartCoinAnimation",
     "ExpAnimationManager.StartExpAnimation",
     "SoulAnimationManager.StartSoulAnimation",
+    // It would hand out a daily reward at every press.
+    "DailyRewardManager.DayTest",
     // The map runs it as it opens.
     "MapManager.PlayerPositionRun",
     // The locations "WatchTraining1" to "WatchTraining4" run these.
