@@ -28,6 +28,7 @@ Item {
 
     // Sheets. Others open over the menu.
     OnDemand { object: "Navigation.MenuScreen"; MenuSheet {} }
+    OnDemand { object: "Navigation.AchievementScreen"; AchievementSheet {} }
     OnDemand { object: "Navigation.UpgradesScreen"; UpgradesSheet {} }
     OnDemand { object: "Navigation.AutomatorScreen"; SmithSheet {} }
     OnDemand { object: "Navigation.MauerScreen"; WallSheet {} }
@@ -55,6 +56,7 @@ Item {
 
     // Popups.
     OnDemand { object: "Navigation.APInfoScreen"; PointSourcesPopup {} }
+    OnDemand { object: "Navigation.DailyRewardScreen"; CalendarPopup {} }
     OnDemand { object: "Navigation.HomeInfoScreen"; HomeInfoPopup {} }
     OnDemand { object: "Navigation.PrestigeInfoScreen"; PrestigeHelpPopup {} }
     OnDemand { object: "Navigation.PrestigePopUpScreen"; PrestigeChoicePopup {} }

@@ -31,5 +31,12 @@ Rectangle {
 
         Badge { objects: ["TrainingManager.BoostHaveAdToWatch", "TrainingManager.BoostHaveLevelUp"] }
     }
-    FooterButton { place: 4; picture: "icons/menu"; caption: "Menu"; location: "Menu" }
+    FooterButton {
+        place: 4
+        picture: "icons/menu"
+        caption: "Menu"
+        location: "Menu"
+
+        Badge { objects: ["DailyRewardManager.HaveDailyReward"] }
+    }
 }

@@ -23,6 +23,9 @@ Column {
     Notice { object: "RebirthManager.NeedStageText"; icon: "icons/lock"; titleObject: "RebirthManager.NeedStagePopUpText" }
     DeadNotice {}
     QuestRewardNotice {}
+    GuideRewardNotice {}
+    DailyRewardNotice {}
+    AchievementNotice {}
     OfflineRewardNotice {}
     GoblinNotice { kind: "Gold"; loot: "coins"; coinSet: "GoblinReward" }
     GoblinNotice { kind: "Exp"; loot: "experience"; lootIcon: "icons/exp" }

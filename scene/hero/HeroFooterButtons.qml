@@ -14,7 +14,7 @@ Item {
         caption: "Hero"
         location: "Charakter"
 
-        Badge { objects: ["SkillManager.HaveSkill", "ReliktManager.haveUpgrade1"] }
+        Badge { objects: ["SkillManager.HaveSkill", "ReliktManager.haveUpgrade1", "AchievementManager.haveAchievement"] }
     }
     FooterButton {
         place: 0

@@ -90,7 +90,12 @@ FullScreen {
             active: "ReliktManager.ActiveButton"
             badge: ["ReliktManager.haveUpgrade2"]
         }
-        TileButton { width: 252; picture: "icons/trophy"; caption: "Achievements"; location: "Achievements" }
+        PowerButton {
+            picture: "icons/trophy"
+            caption: "Achievements"
+            location: "Achievements"
+            badge: ["AchievementManager.haveAchievement"]
+        }
         Item {
             width: 252
             height: 164

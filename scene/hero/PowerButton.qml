@@ -1,7 +1,7 @@
 import QtQuick
 import Evermarch
 
-// The hero screen's way to the skills or the relics. It is lit while the rules show `active`.
+// The hero screen's way to the skills, the relics or the achievements. It is lit while the rules show `active`.
 TileButton {
     property alias active: open.name
     property alias badge: mark.objects

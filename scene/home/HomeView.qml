@@ -22,5 +22,6 @@ Item {
     ResetButtons {}
     Button { x: 24; y: 1556; width: Theme.touch; icon: "icons/help"; name: "How to play"; location: "HomeInfo" }
     QuestButton {}
+    GuidePanel { x: 24; y: 1388 }
     BigUpgradeButton { x: 190; y: 1548 }
 }

@@ -10,7 +10,20 @@ Sheet {
 
         MenuTile { picture: "icons/quest"; caption: "Quests"; location: "Quests" }
         MenuTile { picture: "icons/map"; caption: "World map"; location: "Map" }
-        MenuTile { picture: "icons/trophy"; caption: "Achievements"; location: "Achievements" }
+        MenuTile {
+            picture: "icons/trophy"
+            caption: "Achievements"
+            location: "Achievements"
+
+            Badge { objects: ["AchievementManager.haveAchievement"] }
+        }
+        MenuTile {
+            picture: "icons/calendar"
+            caption: "Daily reward"
+            location: "DailyReward"
+
+            Badge { objects: ["DailyRewardManager.HaveDailyRewardMenu"] }
+        }
         BuildingTile { picture: "castle/farm"; building: "Farm"; built: "FestungsManager.FarmButton" }
         BuildingTile { picture: "castle/market"; building: "Market"; built: "FestungsManager.MarketMenuIcon" }
     }
