@@ -30,7 +30,26 @@ Popup {
                 open: offered.shown
             }
         }
-        CalendarDay { width: leaves.width; day: 7; diamonds: 10; picture: "icons/chest"; open: offered.shown }
+        CalendarDay {
+            width: leaves.width
+            day: 7
+            diamonds: 10
+            picture: "icons/chest"
+            open: offered.shown
+
+            // The week's great prize spills over to both sides.
+            Repeater {
+                model: [-3, 3, -2, 2, -1, 1]
+
+                Icon {
+                    required property int modelData
+
+                    anchors { centerIn: parent; horizontalCenterOffset: 30 * Math.sign(modelData) + 104 * modelData }
+                    size: 116 - 20 * Math.abs(modelData)
+                    source: Math.abs(modelData) === 3 ? "icons/sparkle" : "icons/diamond"
+                }
+            }
+        }
     }
     Button {
         width: parent.width
