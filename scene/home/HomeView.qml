@@ -9,7 +9,10 @@ Item {
     RegionName {}
 
     Arena {}
-    OnDemand { id: death; object: "Navigation.PlayerDeathScreen"; DeathScreen {} }
+    // Some ways from the castle end here while the rules still take the player to be elsewhere. A
+    // fallen hero must be offered the revive then too.
+    SceneObject { id: hero; name: "Controller.PlayerHome" }
+    OnDemand { id: death; object: "Navigation.PlayerDeathScreen"; needed: !hero.shown; DeathScreen {} }
     StageBanner {}
 
     SideButton { place: 2; picture: "icons/map"; caption: "Map"; location: "Map" }

@@ -3,17 +3,21 @@ import Evermarch
 
 // A screen or popup, which exists only while the rules show `object`.
 Item {
+    id: screen
+
     property alias object: binding.name
-    readonly property alias shown: binding.shown
+    // A second reason to be there.
+    property bool needed: false
+    readonly property bool shown: binding.shown || needed
     default property alias content: loader.sourceComponent
 
     anchors.fill: parent
-    visible: binding.shown
+    visible: shown
 
     SceneObject { id: binding }
     Loader {
         id: loader
         anchors.fill: parent
-        active: binding.shown || Game.wholeScene
+        active: screen.shown || Game.wholeScene
     }
 }

@@ -3,8 +3,7 @@ import Evermarch
 
 Popup {
     title: "Too few diamonds"
-    // Over a building of the castle it leads back there. The home view would not count as active,
-    // and a fallen hero would wait in vain for the death screen.
+    // Over a building of the castle it leads back there.
     closeTo: ["BackButtonNoDiamonds", "Automator", "Seelenschmiede", "Market"][building.number]
 
     OneOf { id: building; names: Game.variants("Navigation.", ["Automator", "SeelenSchmiede", "Market"], "Screen") }
