@@ -53,6 +53,11 @@ Shown {
         picture: "icons/guide"
         caption: "Guide"
 
-        Badge { objects: page.shown ? [] : ["BeginnerGuideManager.GuideFinished2"] }
+        Item {
+            anchors.fill: parent
+            visible: !page.shown
+
+            Badge { objects: ["BeginnerGuideManager.GuideFinished2"] }
+        }
     }
 }
