@@ -35,6 +35,11 @@ void BattleDisplay::ShowDifficulty(const Odds& odds, LargeNumber playerHealthMax
                                    LargeNumber lastHit) const {
     difficultyDisplay_.SetShown(data_.showDifficulty == 1);
     enemyDamageShow_.SetShown(data_.showDifficulty != 1);
+    // In a new game's first frame the boosts are all still 0, and a label drawn from that would
+    // stay.
+    if (playerHealthMax == 0) {
+        return;
+    }
     if (odds.AtMost(1) && playerHealthMax <= dangerousHits * lastHit) {
         difficultyLabels_.ShowOnly(Difficult);
     } else if (odds.AtLeast(easyOdds)) {
