@@ -8,7 +8,14 @@ Sheet {
         columns: 3
         spacing: Theme.gap
 
-        MenuTile { picture: "icons/quest"; caption: "Quests"; location: "Quests" }
+        MenuTile {
+            id: quests
+            picture: "icons/quest"
+            caption: "Quests"
+            location: "Quests"
+
+            Lock { parent: quests; object: "QuestManager.QuestButtonLocked"; text: "Quests open at stage 10" }
+        }
         MenuTile { picture: "icons/map"; caption: "World map"; location: "Map" }
         MenuTile {
             picture: "icons/trophy"
