@@ -40,7 +40,7 @@ Item {
         }
     }
 
-    EnemyFigure { id: enemy; x: 790; y: arena.ground; breath: 1 - arena.breath; covered: cloud.shown; lively: arena.lively }
+    EnemyFigure { id: enemy; x: 790; y: arena.ground; breath: 1 - arena.breath; covered: cloud.shown && !bossInSight; lively: arena.lively }
     FightingHero { id: hero; x: 290; y: arena.ground; breath: arena.breath }
     Picture { x: 70; y: arena.ground - 370; width: 440; height: 400; visible: !hero.shown; source: "effects/grave" }
 
@@ -50,6 +50,7 @@ Item {
         x: 500
         y: arena.ground - 450
         object: "BattleManager.ShadowCloud"
+        visible: shown && !enemy.bossInSight
 
         OneOf { id: puff; names: Game.family("BattleManager.Cloud", 10) }
         Picture { y: 410; width: 560; height: 80; source: "effects/cloud-shadow" }

@@ -17,6 +17,8 @@ Shown {
         : worldBoss.number > 0 ? "world-boss" + worldBoss.number
         : boss.number > 0 ? "boss" + boss.number : ""
     readonly property bool large: monster.number + goblin.number === 0
+    // The cloud of the easy fights before a boss stays until the finishing blow, and must not hide it.
+    readonly property bool bossInSight: shown && bossBar.shown && large && creature !== ""
 
     function strike() { leap.restart() }
     function flinch() { hurt.restart() }
@@ -28,6 +30,7 @@ Shown {
             arrival.restart()
     }
 
+    SceneObject { id: bossBar; name: "BattleManager.bossHealthBar" }
     OneOf { id: monster; names: Game.family("BattleManager.Enemy", 23) }
     OneOf { id: goblin; names: Game.family("BattleManager.Goblin", 4) }
     OneOf { id: boss; names: Game.family("BattleManager.BossEnemy", 3) }
