@@ -155,6 +155,22 @@ void AddGuideAndCalendar(ActionTable& table, Managers& game) {
         .Add("DayTest", &DailyRewardManager::DayTest);
 }
 
+void AddTavernAndMarket(ActionTable& table, Managers& game) {
+    ActionsOf tavern(table, "TaverneManager", game.tavern);
+    tavern.WithLocation("NavigateTaverne", &TaverneManager::NavigateTaverne)
+        .Numbered(minionCount, "SendMinion", "OnQuest", &TaverneManager::SendMinionOnQuest)
+        .Numbered(minionCount, "EndMinion", "Quest", &TaverneManager::EndMinionQuest);
+    for (int number = 2; number <= minionCount; ++number) {
+        tavern.Add(Text("BuyMinion", number), &TaverneManager::BuyMinion, number);
+    }
+    ActionsOf market(table, "MarketManager", game.market);
+    market.Add("GetDiamant", &MarketManager::GetDiamant)
+        .Numbered(MarketManager::batches.size(), "Multiplier", "", &MarketManager::Multiplier);
+    for (const MarketLine& line : marketLines) {
+        market.Add(line.action, &MarketManager::BuyUpgrade, line);
+    }
+}
+
 void AddQuestsAndOfflineReward(ActionTable& table, Managers& game) {
     ActionsOf(table, "QuestManager", game.quests)
         .Add("ClaimQuestReward", &QuestManager::ClaimQuestReward)
@@ -176,6 +192,7 @@ Actions::Actions(Managers& managers) {
     AddResets(table_, managers);
     AddFight(table_, managers);
     AddCastle(table_, managers);
+    AddTavernAndMarket(table_, managers);
     AddPowers(table_, managers);
     AddWorld(table_, managers);
     AddArmory(table_, managers);

@@ -132,12 +132,14 @@ void Controller::RunStepsAfterFight() {
     game.achievements.AchievementBoost(); // 25
     game.offline.SetPaused(true); // 27
     game.quests.QuestManagerRun(); // 30
+    game.tavern.TaverneManagerRun(); // 31
     game.armory.ArmoryManagerRun(); // 32
     game.calendar.DailyRewardManagerRun(); // 33
     game.rebirth.RebirthManagerRun(); // 37
     game.trainings.TrainingRun(); // 38
     game.settings.SettingsRun(); // 39
     game.pets.PetManagerRun(); // 40
+    game.market.MarketRun(); // 42
     game.wall.MauerRun(); // 43
     game.offline.ShowOfflineReward(); // 44
 }

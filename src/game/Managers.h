@@ -23,12 +23,14 @@
 #include "equipment/UpgradesManager.h"
 #include "platform/Platform.h"
 #include "progression/FestungsManager.h"
+#include "progression/MarketManager.h"
 #include "progression/MauerManager.h"
 #include "progression/PetManager.h"
 #include "progression/PrestigeManager.h"
 #include "progression/RebirthManager.h"
 #include "progression/ReliktManager.h"
 #include "progression/SkillManager.h"
+#include "progression/TaverneManager.h"
 #include "progression/TrainingManager.h"
 #include "rewards/AchievementManager.h"
 #include "rewards/BeginnerGuideManager.h"
@@ -56,6 +58,8 @@ struct Managers {
     RebirthManager rebirth{data, platform, resets};
     FestungsManager castle{data, platform, zoom};
     MauerManager wall{data, platform.scene};
+    TaverneManager tavern{data, platform};
+    MarketManager market{data, platform};
     SkillManager skills{data, platform};
     ReliktManager relics{data, platform};
     TrainingManager trainings{data, platform};

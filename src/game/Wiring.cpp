@@ -11,6 +11,7 @@ void Wire(Managers& game) {
                         .souls = [&game] { game.soulFlights.StartAnimation(); }});
     game.navigation.OnArrival("AchBackToCharakter", [&game] { game.achievements.MarkAllSeen(); });
     game.castle.OnStageMissing([&game] { game.map.StartNeedStageNotice(); });
+    game.navigation.OnArrival("Market", [&game] { game.market.MarkSeen(); });
     game.navigation.OnArrival("WatchOfflineReward",
                               [&game] { game.offline.ClaimOfflineReward2x(); });
     for (int number = 1; number <= TrainingManager::periodCount; ++number) {
