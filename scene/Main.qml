@@ -32,6 +32,8 @@ Item {
     OnDemand { object: "Navigation.UpgradesScreen"; UpgradesSheet {} }
     OnDemand { object: "Navigation.AutomatorScreen"; SmithSheet {} }
     OnDemand { object: "Navigation.MauerScreen"; WallSheet {} }
+    OnDemand { object: "Navigation.TaverneScreen"; TavernScreen {} }
+    OnDemand { object: "Navigation.MarketScreen"; MarketSheet {} }
     OnDemand { object: "Navigation.ArmoryScreen"; ArmorySheet {} }
     OnDemand { object: "Navigation.TrainingScreen"; TrainingSheet {} }
     OnDemand { object: "Navigation.FarmScreen"; FarmSheet {} }
@@ -57,6 +59,7 @@ Item {
     // Popups.
     OnDemand { object: "Navigation.APInfoScreen"; PointSourcesPopup {} }
     OnDemand { object: "Navigation.DailyRewardScreen"; CalendarPopup {} }
+    OnDemand { object: "Navigation.MarketInfoScreen"; MarketHelpPopup {} }
     OnDemand { object: "Navigation.HomeInfoScreen"; HomeInfoPopup {} }
     OnDemand { object: "Navigation.PrestigeInfoScreen"; PrestigeHelpPopup {} }
     OnDemand { object: "Navigation.PrestigePopUpScreen"; PrestigeChoicePopup {} }

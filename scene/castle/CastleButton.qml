@@ -51,6 +51,8 @@ Item {
         // A building's markers count only while it stands.
         Shown { anchors.fill: parent; object: "FestungsManager.SchmiedButton"; SmithBadge {} }
         Shown { anchors.fill: parent; object: "FestungsManager.FarmButton"; PetBadge {} }
+        Shown { anchors.fill: parent; object: "FestungsManager.TaverneButton"; TavernBadge {} }
+        Shown { anchors.fill: parent; object: "FestungsManager.MarketButton"; Badge { objects: ["MarketManager.HaveMarketUpgrade"] } }
         Shown { anchors.fill: parent; object: "FestungsManager.MauerButton"; Badge { objects: ["MauerManager.haveUpgrade2"] } }
     }
 }

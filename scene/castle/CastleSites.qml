@@ -32,10 +32,14 @@ Item {
     CastleSite {
         foot: Qt.point(900, 1460); art: "market"; title: "Market"
         word: "Market"; location: "Market"
+
+        Badge { objects: ["MarketManager.HaveMarketUpgrade"] }
     }
     CastleSite {
         foot: Qt.point(350, 1780); art: "tavern"; title: "Tavern"
         word: "Taverne"; location: "Taverne"
+
+        TavernBadge {}
     }
     CastleSite {
         foot: Qt.point(1450, 1780); art: "shadow-forge"; title: "Shadow forge"

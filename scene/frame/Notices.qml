@@ -26,6 +26,8 @@ Column {
     GuideRewardNotice {}
     DailyRewardNotice {}
     AchievementNotice {}
+    Repeater { model: Minions.all; MinionLevelUpNotice { required property var modelData; minion: modelData } }
+    ExchangeNotice {}
     OfflineRewardNotice {}
     GoblinNotice { kind: "Gold"; loot: "coins"; coinSet: "GoblinReward" }
     GoblinNotice { kind: "Exp"; loot: "experience"; lootIcon: "icons/exp" }

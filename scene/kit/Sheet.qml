@@ -11,6 +11,7 @@ Item {
     property string closeAction: "Navigation.Navigate"
     // The location of its help, if it has one.
     property string helpTo
+    property string helpAction: "Navigation.Navigate"
     // Off for a sheet that changes what is seen above it.
     property alias shaded: shade.visible
     // Stays above the list: balances, tabs.
@@ -57,6 +58,7 @@ Item {
         tone: Theme.skyTone
         icon: "icons/help"
         name: "Help"
+        action: sheet.helpTo === "" ? "" : sheet.helpAction
         location: sheet.helpTo
     }
     NumberAnimation {

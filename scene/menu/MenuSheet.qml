@@ -32,6 +32,12 @@ Sheet {
             Badge { objects: ["DailyRewardManager.HaveDailyRewardMenu"] }
         }
         BuildingTile { picture: "castle/farm"; building: "Farm"; built: "FestungsManager.FarmButton" }
-        BuildingTile { picture: "castle/market"; building: "Market"; built: "FestungsManager.MarketMenuIcon" }
+        BuildingTile {
+            picture: "castle/market"
+            building: "Market"
+            built: "FestungsManager.MarketMenuIcon"
+
+            Badge { objects: ["MarketManager.HaveMarketUpgrade2"] }
+        }
     }
 }
