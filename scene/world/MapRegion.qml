@@ -54,7 +54,7 @@ Item {
     }
     Plate {
         x: 20
-        y: parent.height - height - 8
+        y: parent.height - height - 160 // Clear of the hero's pin on the last stops of the region below.
         width: 400
         height: 80
         visible: region.inSight
