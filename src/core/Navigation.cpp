@@ -146,6 +146,7 @@ void Navigation::StartTheGame() {
     // A game that was closed on a confirmation would stand still, with no popup to end the pause.
     data_.prestigePopUpPause = false;
     data_.rebirthPopUpPause = false;
+    ReturnHelmet(); // It may have been closed on the hair or face sheet, too.
     timeskipScreen_.Hide();
     achievementPopUp_.Hide();
     data_.showAchievementPopUp = 0;
