@@ -1,107 +1,13 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Evermarch
 
-// The hero at full size, the four equipped items, and the ways to all that makes the hero stronger.
+// The hero at full size, among the controls.
 FullScreen {
     Backdrop { view: "CharScreen" }
     Hero { x: 120; y: 456; width: 840; view: "Char" }
     SpeechBubble { x: 502; y: 448; view: "Char" }
 
-    Button {
-        x: 18
-        y: 278
-        width: 164
-        height: 164
-        visible: wayBack.number > 0
-        icon: "icons/back"
-        name: "Back to the battle"
-        action: "Navigation.CharScreenOFF"
-        closes: true
-
-        OneOf { id: wayBack; names: ["Navigation.CharBackButton", "CharScreenManager.CharBackButton"] }
-    }
-    Button {
-        x: 198
-        y: 278
-        width: 684
-        height: 164
-        name: "Name your hero"
-        location: "HeroName"
-
-        HeroName { x: 110; y: 8; width: parent.width - 220; height: parent.height - 8; size: Theme.largeText; fallback: "Name your hero" }
-        Icon { anchors { right: parent.right; margins: 28 } y: 44; size: 72; source: "icons/pencil" }
-    }
-    TileButton { x: 898; y: 278; tone: Theme.skyTone; picture: "icons/mirror"; caption: "Looks"; location: "Editor" }
-
-    WearSwitch {
-        x: 18
-        y: 458
-        mark: "EquipmentManager.HelmetSwitchOn"
-        picture: "icons/helmet"
-        caption: "Helmet"
-        switchOn: "EquipmentManager.HelmetOn"
-        switchOff: "EquipmentManager.HelmetOff"
-    }
-    Shown {
-        x: 18
-        y: 678
-        object: "CharScreenManager.TransmogOnOffButton"
-
-        WearSwitch {
-            mark: "CharScreenManager.TransmogOn"
-            picture: "icons/transmog"
-            caption: "Transmog"
-            switchOn: "CharScreenManager.TransmogSwitchOn"
-            switchOff: "CharScreenManager.TransmogSwitchOff"
-        }
-    }
-
-    // The editor's sheets cast no shade, and the items would peep out behind them.
+    // The editor's sheets cast no shade, so the controls that they block would still look ready.
     OneOf { id: editor; names: Game.variants("Navigation.", ["CharEditor", "SkinColor", "Hair", "Face"], "Screen") }
-    Row {
-        x: 18
-        y: 1268
-        visible: editor.number === 0
-        spacing: 12
-
-        Repeater {
-            model: Slots.all
-
-            EquippedCard {}
-        }
-    }
-    Row {
-        x: 18
-        y: 1548
-        spacing: 12
-
-        PowerButton {
-            picture: "icons/skills"
-            caption: "Skills"
-            location: "Skills"
-            active: "SkillManager.ActiveButton"
-            badge: ["CharScreenManager.HaveSkill"]
-        }
-        PowerButton {
-            picture: "icons/relic"
-            caption: "Relics"
-            location: "Relikte"
-            active: "ReliktManager.ActiveButton"
-            badge: ["ReliktManager.haveUpgrade2"]
-        }
-        PowerButton {
-            picture: "icons/trophy"
-            caption: "Achievements"
-            location: "Achievements"
-            badge: ["AchievementManager.haveAchievement"]
-        }
-        Item {
-            width: 252
-            height: 164
-
-            TileButton { width: 252; object: "FestungsManager.CharScreenArmoryButton"; picture: "icons/armor"; caption: "Armory"; location: "Armory" }
-            Lock { object: "FestungsManager.CharScreenArmoryButtonLocked"; text: "Build the armory" }
-        }
-    }
+    HeroControls { visible: editor.number === 0 }
 }

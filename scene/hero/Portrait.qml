@@ -1,7 +1,7 @@
 import QtQuick
 import Evermarch
 
-// The head of the hero's figure in any look, in the numbers of `ChosenLook`.
+// The head of the hero's figure in any look, in the numbers of `ChosenLook`, with the helmet that he wears.
 Item {
     id: portrait
 
@@ -24,8 +24,10 @@ Item {
         Picture { anchors.fill: parent; source: "hero/face" + portrait.face }
         Picture {
             anchors.fill: parent
+            visible: helmet.tier === 0
             source: portrait.hairCut > 0 ? "hero/hair" + portrait.hairCut : ""
             recolor: Looks.dye(Looks.hairColors, portrait.hairColor)
         }
+        WornItem { id: helmet; art: "helmet"; before: "armor"; after: "Helm"; view: "Char" }
     }
 }
