@@ -11,6 +11,9 @@ Tappable {
     anchors.fill: parent
     action: "ArmoryManager." + slot.word + "ActiveInfoScreen"
     name: slot.stat + " item"
+    // The panel changes the viewed item but not the viewed look, so a comparison that is still open
+    // in the armory would show one tier and sell the look of another. Choosing a tab closes it.
+    onActivated: Game.press("ArmoryManager.NavigateArmoryScreen", slot.word + "Screen")
 
     Shown {
         anchors.fill: parent

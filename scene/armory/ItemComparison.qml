@@ -42,6 +42,13 @@ Sheet {
         EquipButton { width: buttons.share; slot: sheet.slot }
     }
     Paragraph {
+        visible: automatic.shown && other.shown
+        size: Theme.smallText
+        text: "Auto-equip is on, and will swap any older item for your newest."
+
+        SceneObject { id: automatic; name: "ArmoryManager.AutoEquipButtonON" }
+    }
+    Paragraph {
         size: Theme.smallText
         color: Theme.faded
         text: "A transmog wears this item's look and changes no boost. Each look is paid for once."

@@ -17,7 +17,7 @@ Item {
         name: "Transmog"
         gain: name
         currency: priceTag.shown ? "icons/diamond" : "icons/transmog"
-        price: priceTag.shown ? "25" : "Owned"
+        price: priceTag.shown ? "-25" : "Owned"
 
         SceneObject { id: priceTag; name: "ArmoryManager.show" + place.slot.word + "TransmogCost" }
     }
