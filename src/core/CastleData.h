@@ -2,6 +2,7 @@
 
 #include "core/EnumArray.h"
 #include "core/LargeNumber.h"
+#include "core/ProgressionData.h"
 #include "core/Upgrade.h"
 
 namespace evermarch {
@@ -35,6 +36,10 @@ struct Purchase {
 
     bool operator==(const Purchase&) const = default;
 };
+
+/// How the names of a totem's stored fields and scene objects begin.
+inline constexpr PerStat<std::string_view> totemWords{
+    {"dpsTotem", "defTotem", "lpTotem", "regTotem"}};
 
 /// Bought with soul stones. Each level adds `basePower` to `totalPower`.
 struct Totem : Upgrade {

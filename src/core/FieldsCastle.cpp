@@ -145,13 +145,12 @@ void DescribeSoulForge(FieldTable& table, const Data& data) {
 }
 
 void DescribeTotems(FieldTable& table, const Data& data) {
-    constexpr PerStat<std::string_view> words{{"dpsTotem", "defTotem", "lpTotem", "regTotem"}};
     table.PerRebirth("totemsUpgradeBasePower", data.totemsUpgradeBasePower, 0.01);
     for (const HeroStat stat : allHeroStats) {
         const Totem& totem = data.totems[stat];
-        table.Levels(words[stat], totem, {.power = 0.01, .costs = 1, .costsMults = 1.2});
-        table.PerRebirth(Text(words[stat], "Boost"),      totem.boost,      1);
-        table.PerRebirth(Text(words[stat], "TotalPower"), totem.totalPower, 0);
+        table.Levels(totemWords[stat], totem, {.power = 0.01, .costs = 1, .costsMults = 1.2});
+        table.PerRebirth(Text(totemWords[stat], "Boost"),      totem.boost,      1);
+        table.PerRebirth(Text(totemWords[stat], "TotalPower"), totem.totalPower, 0);
     }
 }
 

@@ -66,6 +66,29 @@ void AddPowers(ActionTable& table, Managers& game) {
         .Numbered(petCount, "Pet", "LevelUp", &PetManager::PetLevelUp);
 }
 
+void AddSouls(ActionTable& table, Managers& game) {
+    ActionsOf(table, "SeelenernterManager", game.harvester)
+        .Add("BuySeelenernterUpgrade", &SeelenernterManager::BuySeelenernterUpgrade)
+        .Add("BuySoulPerLevelUpgrade", &SeelenernterManager::BuySoulPerLevelUpgrade);
+    ActionsOf(table, "SeelenSchmiedeManager", game.soulForge)
+        .Add("SeelenContainerFill", &SeelenSchmiedeManager::SeelenContainerFill)
+        .Add("GetSoulstones", &SeelenSchmiedeManager::GetSoulstones)
+        .Add("BuySeelenContainerUpgrade", &SeelenSchmiedeManager::BuySeelenContainerUpgrade)
+        .Add("BuySoulStoneToGetUpgrade", &SeelenSchmiedeManager::BuySoulStoneToGetUpgrade)
+        .Add("BuyOfflineTimeUpgrade", &SeelenSchmiedeManager::BuyOfflineTimeUpgrade);
+    using ShadowForge = SchattenSchmiedeManager;
+    ActionsOf(table, "SchattenSchmiedeManager", game.shadowForge)
+        .Add("ShadowRunesContainerFill", &ShadowForge::ShadowRunesContainerFill)
+        .Add("GetShadowRunes", &ShadowForge::GetShadowRunes)
+        .Add("BuyShadowRunesContainerUpgrade", &ShadowForge::BuyShadowRunesContainerUpgrade)
+        .Add("BuyShadowRunesToGetUpgrade", &ShadowForge::BuyShadowRunesToGetUpgrade);
+    ActionsOf(table, "TotemsManager", game.totems)
+        .Add("BuyDpsTotemUpgrade", &TotemsManager::BuyTotemUpgrade, HeroStat::Damage)
+        .Add("BuyDefTotemUpgrade", &TotemsManager::BuyTotemUpgrade, HeroStat::Defence)
+        .Add("BuyLpTotemUpgrade", &TotemsManager::BuyTotemUpgrade, HeroStat::Life)
+        .Add("BuyRegTotemUpgrade", &TotemsManager::BuyTotemUpgrade, HeroStat::Regeneration);
+}
+
 void AddResets(ActionTable& table, Managers& game) {
     ActionsOf(table, "PrestigeManager", game.prestige)
         .Add("Prestige", &PrestigeManager::Prestige)
@@ -193,6 +216,7 @@ Actions::Actions(Managers& managers) {
     AddFight(table_, managers);
     AddCastle(table_, managers);
     AddTavernAndMarket(table_, managers);
+    AddSouls(table_, managers);
     AddPowers(table_, managers);
     AddWorld(table_, managers);
     AddArmory(table_, managers);

@@ -130,7 +130,10 @@ void Controller::RunStepsAfterFight() {
     game.equipment.EquipmentManagerRun(); // 23
     game.achievements.AchievementManagerRun(); // 24
     game.achievements.AchievementBoost(); // 25
+    game.harvester.SeelenernterRun(); // 26
     game.offline.SetPaused(true); // 27
+    game.soulForge.SeelenSchmiedeRun(); // 28
+    game.totems.TotemsManagerRun(); // 29
     game.quests.QuestManagerRun(); // 30
     game.tavern.TaverneManagerRun(); // 31
     game.armory.ArmoryManagerRun(); // 32
@@ -139,6 +142,7 @@ void Controller::RunStepsAfterFight() {
     game.trainings.TrainingRun(); // 38
     game.settings.SettingsRun(); // 39
     game.pets.PetManagerRun(); // 40
+    game.shadowForge.SchattenSchmiedeRun(); // 41
     game.market.MarketRun(); // 42
     game.wall.MauerRun(); // 43
     game.offline.ShowOfflineReward(); // 44

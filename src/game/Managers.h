@@ -29,8 +29,12 @@
 #include "progression/PrestigeManager.h"
 #include "progression/RebirthManager.h"
 #include "progression/ReliktManager.h"
+#include "progression/SchattenSchmiedeManager.h"
+#include "progression/SeelenSchmiedeManager.h"
+#include "progression/SeelenernterManager.h"
 #include "progression/SkillManager.h"
 #include "progression/TaverneManager.h"
+#include "progression/TotemsManager.h"
 #include "progression/TrainingManager.h"
 #include "rewards/AchievementManager.h"
 #include "rewards/BeginnerGuideManager.h"
@@ -60,6 +64,10 @@ struct Managers {
     MauerManager wall{data, platform.scene};
     TaverneManager tavern{data, platform};
     MarketManager market{data, platform};
+    SeelenernterManager harvester{data, platform.scene};
+    SeelenSchmiedeManager soulForge{data, platform};
+    SchattenSchmiedeManager shadowForge{data, platform};
+    TotemsManager totems{data, platform.scene};
     SkillManager skills{data, platform};
     ReliktManager relics{data, platform};
     TrainingManager trainings{data, platform};
