@@ -31,6 +31,10 @@ Item {
     OnDemand { object: "Navigation.AchievementScreen"; AchievementSheet {} }
     OnDemand { object: "Navigation.UpgradesScreen"; UpgradesSheet {} }
     OnDemand { object: "Navigation.AutomatorScreen"; SmithSheet {} }
+    OnDemand { object: "Navigation.SeelenernterScreen"; HarvesterSheet {} }
+    OnDemand { object: "Navigation.SeelenSchmiedeScreen"; SoulForgeSheet {} }
+    OnDemand { object: "Navigation.SchattenSchmiedeScreen"; ShadowForgeSheet {} }
+    OnDemand { object: "Navigation.TotemScreen"; TotemSheet {} }
     OnDemand { object: "Navigation.MauerScreen"; WallSheet {} }
     OnDemand { object: "Navigation.TaverneScreen"; TavernScreen {} }
     OnDemand { object: "Navigation.MarketScreen"; MarketSheet {} }

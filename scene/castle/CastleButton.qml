@@ -50,6 +50,10 @@ Item {
         }
         // A building's markers count only while it stands.
         Shown { anchors.fill: parent; object: "FestungsManager.SchmiedButton"; SmithBadge {} }
+        Shown { anchors.fill: parent; object: "FestungsManager.SeelenernterButton"; HarvesterBadge {} }
+        Shown { anchors.fill: parent; object: "FestungsManager.SeelenschmiedeButton"; SoulForgeBadge {} }
+        Shown { anchors.fill: parent; object: "FestungsManager.SchattenschmiedeButton"; ShadowForgeBadge {} }
+        Shown { anchors.fill: parent; object: "FestungsManager.TotemsButton"; TotemBadge {} }
         Shown { anchors.fill: parent; object: "FestungsManager.FarmButton"; PetBadge {} }
         Shown { anchors.fill: parent; object: "FestungsManager.TaverneButton"; TavernBadge {} }
         Shown { anchors.fill: parent; object: "FestungsManager.MarketButton"; Badge { objects: ["MarketManager.HaveMarketUpgrade"] } }

@@ -18,6 +18,8 @@ Item {
     CastleSite {
         foot: Qt.point(1450, 690); art: "soul-harvester"; title: "Soul harvester"
         word: "Seelenernter"; location: "Seelenernter"
+
+        HarvesterBadge {}
     }
     CastleSite {
         foot: Qt.point(350, 1240); art: "smith"; title: "Smith"
@@ -28,6 +30,8 @@ Item {
     CastleSite {
         foot: Qt.point(1450, 1240); art: "soul-forge"; title: "Soul forge"
         word: "SeelenSchmiede"; building: "SoulForge"; door: "SeelenschmiedeButton"; location: "Seelenschmiede"
+
+        SoulForgeBadge {}
     }
     CastleSite {
         foot: Qt.point(900, 1460); art: "market"; title: "Market"
@@ -46,6 +50,8 @@ Item {
         word: "SchattenSchmiede"; building: "ShadowForge"; door: "SchattenschmiedeButton"; location: "Schattenschmiede"
         currency: "icons/soul-stone"
         lock { object: "FestungsManager.SchattenSchmiedeButtonLocked"; text: "Reach stage 400" }
+
+        ShadowForgeBadge {}
     }
     CastleSite {
         foot: Qt.point(900, 2080); art: "wall-gate"; title: "Wall"
@@ -62,5 +68,7 @@ Item {
     CastleSite {
         foot: Qt.point(1450, 2400); art: "totems"; title: "Hero totems"
         word: "Totems"; location: "Totems"
+
+        TotemBadge {}
     }
 }

@@ -9,9 +9,9 @@ Sheet {
     Fact { caption: "Experience per kill"; icon: "icons/exp"; object: "Controller.expRewardText" }
     Fact {
         visible: harvesting.shown
-        caption: "Soul harvester"
+        caption: "Souls per kill"
         icon: "icons/soul"
-        text: "Reaps every kill"
+        object: "SeelenernterManager.soulsPerKillText"
 
         SceneObject { id: harvesting; name: "FestungsManager.SoulsPerKillHeader" }
     }

@@ -11,8 +11,8 @@ Item {
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: Theme.line; color: Theme.ink }
 
     PlayerButton { x: 10; y: 10 }
-    HeaderCounter { x: 14; y: 200; known: "FestungsManager.SoulsHeader"; icon: "icons/soul"; object: "FestungsManager.festungCurrentSoulsText" }
-    HeaderCounter { x: 876; y: 12; known: "FestungsManager.ShadowRunesHeader"; icon: "icons/shadow-rune"; object: "FestungsManager.festungCurrentShadowRunesText" }
+    HeaderCounter { x: 14; y: 200; known: "FestungsManager.SoulsHeader"; icon: "icons/soul"; object: "SeelenernterManager.soulsText" }
+    HeaderCounter { x: 876; y: 12; known: "FestungsManager.ShadowRunesHeader"; icon: "icons/shadow-rune"; object: "SchattenSchmiedeManager.shadowRunesHeaderText" }
 
     HeroName { x: 208; y: 16; width: 340; align: Qt.AlignLeft }
 

@@ -26,6 +26,7 @@ QtObject {
     readonly property color diamond: "#5fd4f4"
     readonly property color gem: "#b266f0"
     readonly property color gemShade: "#7d3fb8"
+    readonly property color soul: "#5ff0d2"
     readonly property color white: "#ffffff"
     readonly property color shadow: "#a6231a2e"
 

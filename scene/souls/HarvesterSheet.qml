@@ -1,0 +1,36 @@
+import QtQuick
+import Evermarch
+
+Sheet {
+    title: "Soul harvester"
+    closeTo: "Festung"
+
+    Vista {
+        picture: "places/soul-harvester"
+
+        Purse { x: 24; y: 20; icon: "icons/soul"; object: "SeelenernterManager.soulsSeelenernterText" }
+        Purse { x: parent.width - width - 24; y: 20; icon: "icons/soul-stone"; object: "SeelenernterManager.currentSoulStoneText" }
+    }
+    Paragraph {
+        text: "Every kill brings souls, and more of them at higher stages. The soul forge turns them into soul stones, "
+            + "which make each later level of the harvest add more."
+    }
+    Fact { caption: "Souls per kill"; icon: "icons/soul"; object: "SeelenernterManager.soulsPerKillText" }
+    LevelCard {
+        prefix: "SeelenernterManager.seelenernter"
+        picture: "icons/soul"
+        title.text: "Harvest"
+        effect { object: "SeelenernterManager.soulsCurrentText"; text: effect.value + " souls" }
+        action: "SeelenernterManager.BuySeelenernterUpgrade"
+        currency: "icons/soul"
+    }
+    LevelCard {
+        prefix: "SeelenernterManager.soulPerLevel"
+        picture: "icons/upgrade"
+        tileColor: Theme.sky
+        title.text: "Richer harvest"
+        effect { object: "SeelenernterManager.currentSoulPerLevelUpgradeText"; text: effect.value + " per level" }
+        action: "SeelenernterManager.BuySoulPerLevelUpgrade"
+        currency: "icons/soul-stone"
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import Evermarch
+
+Sheet {
+    title: "Shadow forge"
+    closeTo: "Festung"
+
+    Vista {
+        picture: "places/shadow-forge"
+
+        Purse { x: 24; y: 20; icon: "icons/soul-stone"; object: "SchattenSchmiedeManager.soulStonesSchattenSchmiedeText" }
+        Purse { x: parent.width - width - 24; y: 20; icon: "icons/shadow-rune"; object: "SchattenSchmiedeManager.shadowRunesSchattenSchmiedeText" }
+    }
+    Paragraph { text: "While it holds soul stones and the game is open, it makes shadow runes. The market trades them for diamonds." }
+    ForgeBench {
+        barPrefix: "SchattenSchmiedeManager.shadowRunesContainer"
+        vessel { object: "SchattenSchmiedeManager.ShadowRunesContainerBar"; picture: "forges/shadow-container"; liquidColor: Theme.gem }
+        inputIcon: "icons/soul-stone"
+        outputIcon: "icons/shadow-rune"
+        emptyObject: "SchattenSchmiedeManager.HaveActionShadowRunesContainerEmpty"
+        rateObject: "SchattenSchmiedeManager.shadowRunesToGetText"
+        waitingObject: "SchattenSchmiedeManager.shadowRunesToGetButtonText"
+        pourAction: "SchattenSchmiedeManager.ShadowRunesContainerFill"
+        collectAction: "SchattenSchmiedeManager.GetShadowRunes"
+    }
+    LevelCard {
+        prefix: "SchattenSchmiedeManager.shadowRunesContainer"
+        picture: "icons/container"
+        title.text: "Capacity"
+        effect.text: "Holds more stones"
+        action: "SchattenSchmiedeManager.BuyShadowRunesContainerUpgrade"
+        currency: "icons/soul-stone"
+    }
+    LevelCard {
+        prefix: "SchattenSchmiedeManager.shadowRunesToGet"
+        picture: "icons/anvil"
+        tileColor: Theme.gem
+        title.text: "Runes a second"
+        effect.text: "Also drains faster"
+        action: "SchattenSchmiedeManager.BuyShadowRunesToGetUpgrade"
+        currency: "icons/soul-stone"
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import Evermarch
+
+Sheet {
+    title: "Soul forge"
+    closeTo: "Festung"
+    head: Vista {
+        picture: "places/soul-forge"
+
+        Purse { x: 24; y: 20; icon: "icons/soul"; object: "SeelenSchmiedeManager.soulsSeelenSchmiedeText" }
+        Purse { x: parent.width - width - 24; y: 20; icon: "icons/soul-stone"; object: "SeelenSchmiedeManager.soulStonesSeelenSchmiedeText" }
+        Purse { x: 24; y: 104; icon: "icons/diamond"; object: "SeelenSchmiedeManager.seelenSchmiedeDiamondsText" }
+        VistaCaption { text: "While it holds souls, it makes soul stones." }
+    }
+
+    ForgeBench {
+        barPrefix: "SeelenSchmiedeManager.container"
+        vessel { object: "SeelenSchmiedeManager.containerBar"; picture: "forges/soul-container"; liquidColor: Theme.soul }
+        inputIcon: "icons/soul"
+        outputIcon: "icons/soul-stone"
+        emptyObject: "SeelenSchmiedeManager.HaveActionContainerEmpty"
+        rateObject: "SeelenSchmiedeManager.soulStoneToGetText"
+        waitingObject: "SeelenSchmiedeManager.soulStonesToGetButtonText"
+        pourAction: "SeelenSchmiedeManager.SeelenContainerFill"
+        collectAction: "SeelenSchmiedeManager.GetSoulstones"
+    }
+    LevelCard {
+        prefix: "SeelenSchmiedeManager.seelenContainer"
+        picture: "icons/container"
+        title.text: "Capacity"
+        effect.text: "Holds more souls"
+        action: "SeelenSchmiedeManager.BuySeelenContainerUpgrade"
+        currency: "icons/soul"
+    }
+    LevelCard {
+        prefix: "SeelenSchmiedeManager.soulStoneToGet"
+        picture: "icons/anvil"
+        tileColor: Theme.gold
+        title.text: "Stones a second"
+        effect.text: "Also drains faster"
+        action: "SeelenSchmiedeManager.BuySoulStoneToGetUpgrade"
+        currency: "icons/soul"
+    }
+    LevelCard {
+        prefix: "SeelenSchmiedeManager.offlineTime"
+        levelObject: "SeelenSchmiedeManager.offlineTimeLevelText"
+        picture: "icons/moon"
+        tileColor: Theme.skyShade
+        title.text: "Offline work"
+        effect { object: "SeelenSchmiedeManager.offlineTimeTotalText"; text: "Up to " + effect.value }
+        action: "SeelenSchmiedeManager.BuyOfflineTimeUpgrade"
+        currency: "icons/diamond"
+    }
+}
