@@ -22,8 +22,8 @@ Column {
     RebirthDoneNotice {}
     Notice { object: "RebirthManager.NeedStageText"; icon: "icons/lock"; titleObject: "RebirthManager.NeedStagePopUpText" }
     DeadNotice {}
-    ForgeNotice { object: "SeelenSchmiedeManager.SoulStoneReward"; icon: "icons/soul-stone"; title: "Soul stones"; amountObject: "SeelenSchmiedeManager.soulStoneRewardText" }
-    ForgeNotice { object: "SchattenSchmiedeManager.ShadowRunesReward"; icon: "icons/shadow-rune"; title: "Shadow runes"; amountObject: "SchattenSchmiedeManager.shadowRunesRewardText" }
+    ForgeNotice { object: "SeelenSchmiedeManager.SoulStoneReward"; icon: "icons/soul-stone"; goods: "soul stones"; amountObject: "SeelenSchmiedeManager.soulStoneRewardText" }
+    ForgeNotice { object: "SchattenSchmiedeManager.ShadowRunesReward"; icon: "icons/shadow-rune"; goods: "shadow runes"; amountObject: "SchattenSchmiedeManager.shadowRunesRewardText" }
     QuestRewardNotice {}
     GuideRewardNotice {}
     DailyRewardNotice {}

@@ -16,14 +16,14 @@ Card {
     property alias pourAction: pour.action
     property alias collectAction: collect.action
 
-    height: 440
+    height: 432
 
     SceneObject { id: empty }
     SceneObject { id: held; name: bench.barPrefix + "MinBarText" }
     SceneObject { id: capacity; name: bench.barPrefix + "MaxBarText" }
     SceneObject { id: waiting; name: bench.waitingObject }
 
-    ForgeVessel { id: vessel; x: 8; y: 10; fill: bench.barPrefix + "BarFill"; leastDepth: empty.shown ? 0 : 8 }
+    ForgeVessel { id: vessel; x: 8; y: 6; fill: bench.barPrefix + "BarFill"; leastDepth: empty.shown ? 0 : 8 }
     Column {
         anchors { left: vessel.right; right: parent.right; leftMargin: 8; rightMargin: 20; verticalCenter: parent.verticalCenter }
         spacing: 12

@@ -3,7 +3,10 @@ import Evermarch
 
 // What a forge has just handed over.
 Notice {
-    property alias amountObject: amount.object
+    property alias amountObject: amount.name
+    required property string goods
 
-    Label { id: amount }
+    title: amount.text + " " + goods
+
+    SceneObject { id: amount }
 }

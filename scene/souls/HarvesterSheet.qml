@@ -21,7 +21,7 @@ Sheet {
         picture: "icons/soul"
         title.text: "Harvest"
         effect { object: "SeelenernterManager.soulsCurrentText"; text: effect.value + " souls" }
-        action: "SeelenernterManager.BuySeelenernterUpgrade"
+        buyAction: "SeelenernterManager.BuySeelenernterUpgrade"
         currency: "icons/soul"
     }
     LevelCard {
@@ -30,7 +30,7 @@ Sheet {
         tileColor: Theme.sky
         title.text: "Richer harvest"
         effect { object: "SeelenernterManager.currentSoulPerLevelUpgradeText"; text: effect.value + " per level" }
-        action: "SeelenernterManager.BuySoulPerLevelUpgrade"
+        buyAction: "SeelenernterManager.BuySoulPerLevelUpgrade"
         currency: "icons/soul-stone"
     }
 }

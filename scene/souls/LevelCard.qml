@@ -7,10 +7,10 @@ OfferCard {
 
     required property string prefix
     property string levelObject: prefix + "UpgradeLevelText"
-    property alias action: buy.action
+    property alias buyAction: buy.action
     property alias currency: buy.currency
 
-    height: 200
+    height: 188
     tileColor: Theme.frame
     detail { object: card.levelObject; text: "Level " + detail.value }
 

@@ -28,7 +28,7 @@ Sheet {
         picture: "icons/container"
         title.text: "Capacity"
         effect.text: "Holds more stones"
-        action: "SchattenSchmiedeManager.BuyShadowRunesContainerUpgrade"
+        buyAction: "SchattenSchmiedeManager.BuyShadowRunesContainerUpgrade"
         currency: "icons/soul-stone"
     }
     LevelCard {
@@ -37,7 +37,7 @@ Sheet {
         tileColor: Theme.gem
         title.text: "Runes a second"
         effect.text: "Also drains faster"
-        action: "SchattenSchmiedeManager.BuyShadowRunesToGetUpgrade"
+        buyAction: "SchattenSchmiedeManager.BuyShadowRunesToGetUpgrade"
         currency: "icons/soul-stone"
     }
 }

@@ -29,7 +29,7 @@ Sheet {
         picture: "icons/container"
         title.text: "Capacity"
         effect.text: "Holds more souls"
-        action: "SeelenSchmiedeManager.BuySeelenContainerUpgrade"
+        buyAction: "SeelenSchmiedeManager.BuySeelenContainerUpgrade"
         currency: "icons/soul"
     }
     LevelCard {
@@ -38,7 +38,7 @@ Sheet {
         tileColor: Theme.gold
         title.text: "Stones a second"
         effect.text: "Also drains faster"
-        action: "SeelenSchmiedeManager.BuySoulStoneToGetUpgrade"
+        buyAction: "SeelenSchmiedeManager.BuySoulStoneToGetUpgrade"
         currency: "icons/soul"
     }
     LevelCard {
@@ -48,7 +48,7 @@ Sheet {
         tileColor: Theme.skyShade
         title.text: "Offline work"
         effect { object: "SeelenSchmiedeManager.offlineTimeTotalText"; text: "Up to " + effect.value }
-        action: "SeelenSchmiedeManager.BuyOfflineTimeUpgrade"
+        buyAction: "SeelenSchmiedeManager.BuyOfflineTimeUpgrade"
         currency: "icons/diamond"
     }
 }

@@ -31,7 +31,7 @@ Sheet {
             figure: Picture { anchors.centerIn: parent; width: 168; height: 224; source: "totems/" + card.modelData.art }
             title.text: modelData.name
             effect { object: card.prefix + "PowerText"; text: effect.value + " " + card.modelData.raises }
-            action: "TotemsManager.Buy" + modelData.word + "TotemUpgrade"
+            buyAction: "TotemsManager.Buy" + modelData.word + "TotemUpgrade"
             currency: "icons/soul-stone"
 
             SceneObject { id: panel; name: card.prefix + "Upgrade" }
