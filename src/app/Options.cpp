@@ -29,6 +29,11 @@ Options Options::Parse(const QStringList& arguments) {
     const QCommandLineOption privacy(
         "privacy-url", "Open the web page <address> in place of the game's own privacy page.",
         "address");
+    const Settings defaults;
+    const QCommandLineOption adUnit("ad-unit", "Load the rewarded ads of the unit <id>.", "id",
+                                    QString::fromStdString(defaults.rewardedId));
+    const QCommandLineOption adKeyword("ad-keyword", "Send <word> with each request for an ad.",
+                                       "word", QString::fromStdString(defaults.adKeyword));
 
     QCommandLineParser parser;
     parser.setApplicationDescription("An idle role-playing game.");
@@ -36,6 +41,8 @@ Options Options::Parse(const QStringList& arguments) {
     parser.addVersionOption();
     parser.addOption(data);
     parser.addOption(privacy);
+    parser.addOption(adUnit);
+    parser.addOption(adKeyword);
     parser.process(arguments);
     if (!parser.positionalArguments().isEmpty()) {
         throw std::runtime_error("Unknown argument '" +
@@ -47,6 +54,8 @@ Options Options::Parse(const QStringList& arguments) {
     if (parser.isSet(privacy)) {
         options.settings.privacyPolicyAddress = WebAddress(parser.value(privacy));
     }
+    options.settings.rewardedId = parser.value(adUnit).toStdString();
+    options.settings.adKeyword = parser.value(adKeyword).toStdString();
     return options;
 }
 

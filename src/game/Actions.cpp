@@ -146,6 +146,27 @@ void AddHero(ActionTable& table, Managers& game) {
         .Add("HelmetOff", &EquipmentManager::HelmetOff);
 }
 
+void AddBoosts(ActionTable& table, Managers& game) {
+    ActionsOf(table, "TimeskipManager", game.timeskips)
+        .Numbered(TimeskipManager::skipHours.size(), "Timeskip_", "", &TimeskipManager::Timeskip)
+        .Add("BackToPopUp", &TimeskipManager::BackToPopUp)
+        .Add("ClaimTimeskip", &TimeskipManager::ClaimTimeskip);
+    ActionsOf(table, "AdsManager", game.ads)
+        .Add("GoldExpAdsButton", &AdsManager::GoldExpAdsButton)
+        .Add("PlayerStatsAdsButton", &AdsManager::PlayerStatsAdsButton)
+        .Add("LoadRewardedAd", &AdsManager::LoadRewardedAd)
+        .Add("ShowRewardedAdSupport", &AdsManager::ShowRewardedAdSupport)
+        .Add("ShowRewardedAdGoldBoost", &AdsManager::ShowRewardedAdGoldBoost)
+        .Add("ShowRewardedAdDamageBoost", &AdsManager::ShowRewardedAdDamageBoost)
+        .Numbered(TrainingManager::periodCount, "ShowRewardedAdTraining", "Boost",
+                  &AdsManager::ShowRewardedAdTrainingBoost)
+        .Add("ShowRewardedAdOfflineReward", &AdsManager::ShowRewardedAdOfflineReward)
+        .Add("ShowRewardedAdPrestigeReward", &AdsManager::ShowRewardedAdPrestigeReward);
+    ActionsOf(table, "LocalAds", game.platform.ads)
+        .Add("Click", &LocalAds::Click)
+        .Add("Close", &LocalAds::Close);
+}
+
 void AddEquipment(ActionTable& table, Managers& game) {
     ActionsOf(table, "UpgradesManager", game.upgrades)
         .EachSlot("Buy", "Upgrade", &UpgradesManager::BuyUpgrade);
@@ -221,6 +242,7 @@ Actions::Actions(Managers& managers) {
     AddWorld(table_, managers);
     AddArmory(table_, managers);
     AddHero(table_, managers);
+    AddBoosts(table_, managers);
     AddEquipment(table_, managers);
     AddGuideAndCalendar(table_, managers);
     AddQuestsAndOfflineReward(table_, managers);

@@ -71,6 +71,7 @@ void Controller::ResumeAtFirstEnemy() {
 // The order of the 44 steps, whose numbers stand beside them, is part of the rules: what a step
 // writes reaches the steps before it in the next frame.
 void Controller::Frame(float seconds) {
+    platform_.ads.Run(seconds); // Its callbacks come between two frames.
     platform_.time.Advance(seconds);
     platform_.time.targetFrameRate = frameRate;
 
@@ -138,6 +139,9 @@ void Controller::RunStepsAfterFight() {
     game.tavern.TaverneManagerRun(); // 31
     game.armory.ArmoryManagerRun(); // 32
     game.calendar.DailyRewardManagerRun(); // 33
+    game.ads.AdsManagerRun(); // 34
+    game.shop.ShopManagerRun(); // 35
+    game.timeskips.TimeskipManagerRun(); // 36
     game.rebirth.RebirthManagerRun(); // 37
     game.trainings.TrainingRun(); // 38
     game.settings.SettingsRun(); // 39

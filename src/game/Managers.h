@@ -39,8 +39,11 @@
 #include "rewards/AchievementManager.h"
 #include "rewards/BeginnerGuideManager.h"
 #include "rewards/DailyRewardManager.h"
+#include "rewards/AdsManager.h"
 #include "rewards/OfflineManager.h"
 #include "rewards/QuestManager.h"
+#include "rewards/ShopManager.h"
+#include "rewards/TimeskipManager.h"
 
 namespace evermarch {
 
@@ -97,6 +100,9 @@ struct Managers {
     // Rewards and boosts.
     QuestManager quests{data, platform};
     OfflineManager offline{data, platform};
+    TimeskipManager timeskips{data, platform, battle};
+    ShopManager shop{data, platform};
+    AdsManager ads{data, platform, {shop, trainings, offline, prestige}};
     AchievementManager achievements{data, platform};
     BeginnerGuideManager guide{data, platform};
     DailyRewardManager calendar{data, platform};

@@ -12,6 +12,10 @@ void Wire(Managers& game) {
     game.navigation.OnArrival("AchBackToCharakter", [&game] { game.achievements.MarkAllSeen(); });
     game.castle.OnStageMissing([&game] { game.map.StartNeedStageNotice(); });
     game.navigation.OnArrival("Market", [&game] { game.market.MarkSeen(); });
+    game.navigation.OnArrival("Menu", [&game] { game.ads.MarkBoostSeen(); });
+    game.navigation.OnArrival("WatchGoldBoost", [&game] { game.ads.GoldExpAdsButton(); });
+    game.navigation.OnArrival("WatchDamageBoost", [&game] { game.ads.PlayerStatsAdsButton(); });
+    game.navigation.OnArrival("WatchSupport", [&game] { game.ads.LoadRewardedAd(); });
     game.navigation.OnArrival("WatchOfflineReward",
                               [&game] { game.offline.ClaimOfflineReward2x(); });
     for (int number = 1; number <= TrainingManager::periodCount; ++number) {

@@ -4,6 +4,7 @@
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/FrameTime.h"
+#include "platform/LocalAds.h"
 #include "platform/Log.h"
 #include "platform/Music.h"
 #include "platform/Preferences.h"
@@ -27,6 +28,7 @@ struct Platform {
     Scene scene{};
     FrameTime time{};
     Preferences preferences{files, log};
+    LocalAds ads{scene};
 };
 
 } // namespace evermarch

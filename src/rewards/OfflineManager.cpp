@@ -87,7 +87,7 @@ void OfflineManager::ComputeReward(double secondsAway) {
 }
 
 void OfflineManager::ShowOffer() {
-    const Reward single = RewardTimes(1);
+    const IdleReward single = RewardTimes(1);
     data_.coinOfflineRewardAnzeige = single.coins;
 
     offlineTimeText_.SetText(FormatDuration(offlineTime_));
@@ -101,7 +101,7 @@ void OfflineManager::ShowOffer() {
     tripleOffer_.SetShown(CanAfford(data_.diamonds, tripleClaimPrice));
 }
 
-OfflineManager::Reward OfflineManager::RewardTimes(int multiple) const {
+IdleReward OfflineManager::RewardTimes(int multiple) const {
     const LargeNumber power = data_.currentKillPower;
     return {.coins = multiple * reward_.coins * power,
             .exp = multiple * reward_.exp * power,
@@ -113,14 +113,7 @@ bool OfflineManager::Claim(int multiple) {
     if (!std::exchange(unclaimed_, false)) {
         return false;
     }
-    const Reward reward = RewardTimes(multiple);
-    data_.coins += reward.coins;
-    FeedAchievement(data_, AchievementKind::CoinsEarned, reward.coins);
-    data_.exp += reward.exp;
-    if (HasHarvester()) {
-        data_.souls += reward.souls;
-        FeedAchievement(data_, AchievementKind::SoulsEarned, reward.souls);
-    }
+    Earn(data_, RewardTimes(multiple));
     choosenReward_ = multiple;
     showRewardScreenTime_ = popupSeconds;
     return true;
@@ -165,7 +158,7 @@ void OfflineManager::ShowOfflineReward() {
     if (choosenReward_ == 0) {
         return;
     }
-    const Reward reward = RewardTimes(choosenReward_);
+    const IdleReward reward = RewardTimes(choosenReward_);
     earnedGold2Text_.SetText("+ ", Notate(reward.coins / data_.coinDivisonFaktorOfflineReward));
     earnedExp2Text_.SetText("+ ", Notate(reward.exp));
     earnedSouls2Text_.SetText("+ ", Notate(reward.souls));

@@ -2,6 +2,7 @@
 
 #include "core/Data.h"
 #include "platform/Platform.h"
+#include "rewards/IdleReward.h"
 
 namespace evermarch {
 
@@ -28,12 +29,6 @@ public:
     void ClosePopUp();
 
 private:
-    struct Reward {
-        LargeNumber coins;
-        LargeNumber exp;
-        LargeNumber souls;
-    };
-
     void NoteTime();
     /// Nothing when no time was noted, or none that can be read.
     std::optional<double> SecondsAway() const;
@@ -41,7 +36,7 @@ private:
     void ComputeReward(double secondsAway);
     void ShowOffer();
     /// The reward so many times, with the market's kill power.
-    Reward RewardTimes(int multiple) const;
+    IdleReward RewardTimes(int multiple) const;
     /// False when the reward was paid before.
     bool Claim(int multiple);
     bool HasHarvester() const { return data_.buildings[Building::Seelenernter].IsBought(); }
@@ -53,7 +48,7 @@ private:
 
     /// The seconds that `reward_` pays for.
     double offlineTime_ = 0;
-    Reward reward_;
+    IdleReward reward_;
     LargeNumber monsterKilled_;
     bool unclaimed_ = false;
     /// The multiple of the last claim.

@@ -23,6 +23,10 @@ const Names withoutControl{
     "SoulAnimationManager.StartSoulAnimation",
     // It would hand out a daily reward at every press.
     "DailyRewardManager.DayTest",
+    // The locations "WatchGoldBoost", "WatchDamageBoost" and "WatchSupport" run these.
+    "AdsManager.GoldExpAdsButton",
+    "AdsManager.PlayerStatsAdsButton",
+    "AdsManager.LoadRewardedAd",
     // The map runs it as it opens.
     "MapManager.PlayerPositionRun",
     // The locations "WatchTraining1" to "WatchTraining4" run these.
