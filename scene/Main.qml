@@ -28,6 +28,9 @@ Item {
 
     // Sheets. Others open over the menu.
     OnDemand { object: "Navigation.MenuScreen"; MenuSheet {} }
+    // Beneath the shop, since it stays open while the player fetches the diamonds for it.
+    OnDemand { object: "TimeskipManager.TimeskipScreen"; TimeskipConfirmPopup {} }
+    OnDemand { object: "Navigation.ShopScreen"; ShopSheet {} }
     OnDemand { object: "Navigation.AchievementScreen"; AchievementSheet {} }
     OnDemand { object: "Navigation.UpgradesScreen"; UpgradesSheet {} }
     OnDemand { object: "Navigation.AutomatorScreen"; SmithSheet {} }
@@ -61,6 +64,7 @@ Item {
     OnDemand { object: "Navigation.FaceScreen"; FaceSheet {} }
 
     // Popups.
+    OnDemand { object: "Navigation.TimeskipPopUpScreen"; TimeskipChoicePopup {} }
     OnDemand { object: "Navigation.APInfoScreen"; PointSourcesPopup {} }
     OnDemand { object: "Navigation.DailyRewardScreen"; CalendarPopup {} }
     OnDemand { object: "Navigation.MarketInfoScreen"; MarketHelpPopup {} }
@@ -79,6 +83,8 @@ Item {
     OnDemand { object: "Navigation.NotEnoughDiamondsScreen"; NotEnoughDiamondsPopup {} }
     OnDemand { object: "OfflineManager.OfflineRewardScreen"; OfflineRewardPopup {} }
     OnDemand { object: "OfflineManager.OfflinePopUpScreen"; TripleRewardPopup {} }
+    WatchPanels {}
     Notices {}
+    OnDemand { object: "LocalAds.Card"; AdCard {} }
     OnDemand { id: start; object: "Navigation.StartScreen"; StartScreen {} }
 }

@@ -37,6 +37,6 @@ Rectangle {
         caption: "Menu"
         location: "Menu"
 
-        Badge { objects: ["DailyRewardManager.HaveDailyReward"] }
+        Badge { objects: ["DailyRewardManager.HaveDailyReward", "AdsManager.HaveAdBoost"] }
     }
 }

@@ -31,6 +31,8 @@ Column {
     Repeater { model: Minions.all; MinionLevelUpNotice { required property var modelData; minion: modelData } }
     ExchangeNotice {}
     OfflineRewardNotice {}
+    TimeskipNotice {}
+    DiamondsNotice {}
     GoblinNotice { kind: "Gold"; loot: "coins"; coinSet: "GoblinReward" }
     GoblinNotice { kind: "Exp"; loot: "experience"; lootIcon: "icons/exp" }
     GoblinNotice { kind: "Soul"; loot: "souls"; lootIcon: "icons/soul" }

@@ -15,6 +15,8 @@ Item {
     OnDemand { id: death; object: "Navigation.PlayerDeathScreen"; needed: !hero.shown; DeathScreen {} }
     StageBanner {}
 
+    HomeBoostButton { place: 0; gold: true }
+    HomeBoostButton { place: 1; gold: false }
     SideButton { place: 2; picture: "icons/map"; caption: "Map"; location: "Map" }
     Item {
         visible: !death.shown

@@ -4,6 +4,12 @@ import Evermarch
 Sheet {
     title: "Menu"
 
+    ButtonRow {
+        id: boosts
+
+        MenuBoostButton { width: boosts.share; gold: true }
+        MenuBoostButton { width: boosts.share; gold: false }
+    }
     Grid {
         columns: 3
         spacing: Theme.gap
@@ -16,6 +22,8 @@ Sheet {
 
             Lock { parent: quests; object: "QuestManager.QuestButtonLocked"; text: "Quests open at stage 10" }
         }
+        ShopTile {}
+        MenuTile { picture: "icons/time-skip"; caption: "Time skip"; location: "TimeskipPopUp" }
         MenuTile { picture: "icons/map"; caption: "World map"; location: "Map" }
         MenuTile {
             picture: "icons/trophy"
