@@ -11,7 +11,20 @@ Popup {
     SceneObject { id: payable; name: "TimeskipManager.ToTimeskip" }
 
     Emblem { picture: "icons/time-skip" }
-    InkLabel { width: parent.width; align: Qt.AlignHCenter; size: Theme.largeText; object: "TimeskipManager.timeskipKilledText" }
+    Row {
+        id: kills
+
+        // A label has one colour, so the text is cut at the tags around its red number.
+        readonly property var pieces: killed.text.split(/ ?<[^>]*> ?/)
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.gap
+
+        SceneObject { id: killed; name: "TimeskipManager.timeskipKilledText" }
+        InkLabel { size: Theme.largeText; text: kills.pieces[0] }
+        InkLabel { size: Theme.largeText; text: kills.pieces[1] ?? ""; color: Theme.bad }
+        InkLabel { size: Theme.largeText; text: kills.pieces[2] ?? "" }
+    }
     Fact { caption: "Coins"; coinSet: "TimeSkipReward"; object: "TimeskipManager.timeskipCoinsText" }
     Fact { caption: "Experience"; icon: "icons/exp"; object: "TimeskipManager.timeskipExpText" }
     Fact { visible: souls.shown; caption: "Souls"; icon: "icons/soul"; object: "TimeskipManager.timeskipSoulsText" }
