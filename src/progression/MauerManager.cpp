@@ -4,6 +4,7 @@
 #include "core/Feeds.h"
 #include "core/Methods.h"
 #include "core/Prices.h"
+#include "progression/GainText.h"
 
 #include <algorithm>
 
@@ -60,7 +61,7 @@ void MauerManager::ShowStage() {
 
 void MauerManager::WriteLabels() {
     currentMaterialText_.SetText(Notate(data_.baumaterial));
-    mauerTotalBoostText_.SetText("+", Notate(100 * showMauerBoost_), "%");
+    mauerTotalBoostText_.SetText(GainText(showMauerBoost_));
     mauerBaseBoostText_.SetText("+", boostGrowthPercent, "%");
     mauerUpgradeCostText_.SetText("-", Notate(mauerUpgradeCost_));
     mauerLevelText_.SetText(data_.mauerLevel);

@@ -2,6 +2,7 @@
 
 #include "core/Methods.h"
 #include "core/Prices.h"
+#include "core/TimeUnits.h"
 
 #include <algorithm>
 
@@ -15,10 +16,8 @@ constexpr int rankCount = 4;
 
 /// "12.50min", and from an hour on "1.25h".
 Text ClockText(LargeNumber seconds) {
-    constexpr int minute = 60;
-    constexpr int hour = 60 * minute;
-    return seconds < hour ? Text(Notate(seconds / minute), "min")
-                          : Text(Notate(seconds / hour), "h");
+    return seconds < secondsPerHour ? Text(Notate(seconds / secondsPerMinute), "min")
+                                    : Text(Notate(seconds / secondsPerHour), "h");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/Counting.h"
 #include "core/Feeds.h"
 #include "core/Methods.h"
+#include "core/TimeUnits.h"
 
 namespace evermarch {
 namespace {
@@ -33,7 +34,7 @@ constexpr ForgeKind soulForge{
 constexpr int payoutPet = 3;
 
 constexpr int offlineMinutesPerLevel = 5;
-constexpr float offlineSecondsPerLevel = 60 * offlineMinutesPerLevel;
+constexpr float offlineSecondsPerLevel = secondsPerMinute * offlineMinutesPerLevel;
 /// The price rises by this many base prices with each level.
 constexpr double offlinePriceSlope = 2;
 

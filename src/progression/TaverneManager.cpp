@@ -3,6 +3,7 @@
 #include "core/Feeds.h"
 #include "core/LevelUps.h"
 #include "core/Prices.h"
+#include "core/TimeUnits.h"
 #include "core/Timers.h"
 
 #include <algorithm>
@@ -18,21 +19,18 @@ struct Character {
 constexpr std::array<Character, minionCount> characters{
     {{"Olaf", 1.1}, {"Robin", 1.11}, {"Merlin", 1.12}, {"Gabriel", 1.13}}};
 
-constexpr int minute = 60;
-constexpr int hour = 60 * minute;
-
 /// What a quest's rewards are multiplied by from so many seconds on.
 struct TimeStep {
     LargeNumber from;
     LargeNumber multiplier;
 };
-constexpr std::array<TimeStep, 7> timeSteps{{{30 * minute, 1.1},
-                                             {hour, 1.5},
-                                             {2 * hour, 2},
-                                             {6 * hour, 2.5},
-                                             {12 * hour, 3},
-                                             {24 * hour, 3.5},
-                                             {72 * hour, 4}}};
+constexpr std::array<TimeStep, 7> timeSteps{{{30 * secondsPerMinute, 1.1},
+                                             {secondsPerHour, 1.5},
+                                             {2 * secondsPerHour, 2},
+                                             {6 * secondsPerHour, 2.5},
+                                             {12 * secondsPerHour, 3},
+                                             {24 * secondsPerHour, 3.5},
+                                             {72 * secondsPerHour, 4}}};
 
 constexpr int shortestQuestSeconds = 10;
 constexpr float breakSeconds = 6;
@@ -165,7 +163,7 @@ bool TaverneManager::RunLevelUpPopup(int number) {
 
 void TaverneManager::PriceQuest(Minion& minion, double paceGrowth) const {
     minion.monsterPerMinute = minion.level == 1 ? 1 : Pow(paceGrowth, minion.level);
-    minion.monsterKilled = minion.currentTime / minute * minion.monsterPerMinute;
+    minion.monsterKilled = minion.currentTime / secondsPerMinute * minion.monsterPerMinute;
 
     const LargeNumber paidKills = minion.questMultiplier * minion.monsterKilled;
     const int stage = data_.stageMaxReached;
