@@ -11,9 +11,10 @@ Popup {
     }
     Explanation {
         picture: "icons/exchange"
-        text: "The shadow forge makes runes. 10 buy a diamond, as long as a crumb of a rune is left over."
+        text: "The shadow forge makes runes. 10 buy a diamond, but 0.01 must be left over."
     }
     Explanation { picture: "market/battle-speed"; text: "Battle speed shortens the wait after each kill, down to a third." }
+    Explanation { picture: "market/castle-stage"; text: "Early castle lowers the stage that the castle needs after a rebirth." }
     Explanation {
         picture: "market/kill-power"
         text: "Offline time is the longest absence that pays. Kill power multiplies its kills, and those of time skips."
@@ -24,6 +25,6 @@ Popup {
     }
     Explanation {
         picture: "market/stage-points"
-        text: "Stage points give an extra attribute point (AP) every 100 new stages. Each further purchase takes one off, down to 25."
+        text: "Stage points give an extra attribute point (AP) every 100 new stages; each further level takes one off, down to 25."
     }
 }

@@ -27,11 +27,11 @@ Sheet {
             { word: "StartGems", art: "start-gems", name: "Start gems", what: "Gems after rebirth", color: Theme.gold },
             { word: "CastleStage", art: "castle-stage", name: "Early castle", what: "The castle unlocks at", color: Theme.sky },
             { word: "RebirthPower", art: "rebirth-power", name: "Rebirth power", what: "Gain of a rebirth", color: Theme.gem },
-            { word: "KillPower", buy: "OfflineKillPower", art: "kill-power", name: "Kill power", what: "Offline kills times", color: Theme.go },
+            { word: "KillPower", buy: "OfflineKillPower", art: "kill-power", name: "Kill power", what: "Offline kill factor", color: Theme.go },
             { word: "APPower", buy: "APperRebirthPower", value: "curren", art: "rebirth-points", name: "Rebirth points",
               what: "For each rebirth", color: Theme.experience },
             { word: "SmithPower", value: "curren", art: "smith-power", name: "Smith power", what: "Smith after rebirth", color: Theme.gold },
-            { word: "ApStagePower", value: "curren", art: "stage-points", name: "Stage points", what: "1 AP (0 means off)", color: Theme.sky }
+            { word: "ApStagePower", value: "curren", art: "stage-points", name: "Stage points", what: "An extra AP", color: Theme.sky }
         ]
 
         OfferCard {
@@ -43,7 +43,11 @@ Sheet {
             tileColor: modelData.color
             title.text: modelData.name
             detail.text: modelData.what
-            effect.object: "MarketManager." + (modelData.value ?? "current") + modelData.word + "Text"
+            effect {
+                object: "MarketManager." + (card.modelData.value ?? "current") + card.modelData.word + "Text"
+                // Stage points are off until their first purchase.
+                text: card.effect.value === "Every 0 stages" ? "Not bought yet" : card.effect.value
+            }
 
             BuyButton {
                 anchors.fill: parent

@@ -24,6 +24,6 @@ Popup {
     }
     Explanation {
         picture: "icons/rebirth"
-        text: "A rebirth ends all quests unpaid. The minions start over, and must be hired again."
+        text: "A rebirth ends all quests unpaid. The minions start over, and all but Olaf must be hired again."
     }
 }
