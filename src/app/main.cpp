@@ -1,11 +1,11 @@
 #include "GameLoop.h"
 #include "Options.h"
 #include "QuitOnSignal.h"
+#include "SystemMusic.h"
 #include "SystemServices.h"
 #include "disk/DataFolder.h"
 #include "disk/DiskFiles.h"
 #include "game/Controller.h"
-#include "platform/MemoryServices.h"
 #include "platform/Platform.h"
 #include "view/GameWindow.h"
 
@@ -50,7 +50,7 @@ int Play(int argc, char** argv) {
 
     SystemClock clock;
     DiskFiles files(options.dataFolder);
-    MemoryMusic music;
+    SystemMusic music;
     SystemDevice device;
     SystemLog log;
     Platform platform{clock,           files, music,
