@@ -13,6 +13,7 @@ Item {
     OnDemand { object: "Navigation.FestungScreen"; CastleScreen {} }
     OnDemand { object: "Navigation.MapScreen"; MapScreen {} }
     OnDemand { object: "Navigation.CharScreen"; HeroScreen {} }
+    OnDemand { id: battery; object: "Navigation.BatterySaveScreen"; BatteryScreen {} }
 
     Shown {
         anchors.fill: parent
@@ -31,6 +32,7 @@ Item {
     // Beneath the shop, since it stays open while the player fetches the diamonds for it.
     OnDemand { object: "TimeskipManager.TimeskipScreen"; TimeskipConfirmPopup {} }
     OnDemand { object: "Navigation.ShopScreen"; ShopSheet {} }
+    OnDemand { object: "Navigation.SettingsScreen"; SettingsSheet {} }
     OnDemand { object: "Navigation.AchievementScreen"; AchievementSheet {} }
     OnDemand { object: "Navigation.UpgradesScreen"; UpgradesSheet {} }
     OnDemand { object: "Navigation.AutomatorScreen"; SmithSheet {} }
@@ -65,6 +67,9 @@ Item {
 
     // Popups.
     OnDemand { object: "Navigation.TimeskipPopUpScreen"; TimeskipChoicePopup {} }
+    OnDemand { object: "Navigation.OptionsPopUp"; OptionsPopup {} }
+    OnDemand { object: "Navigation.CreditsPopUp"; CreditsPopup {} }
+    OnDemand { object: "Navigation.PrivacyPopUp"; PrivacyPopup {} }
     OnDemand { object: "Navigation.APInfoScreen"; PointSourcesPopup {} }
     OnDemand { object: "Navigation.DailyRewardScreen"; CalendarPopup {} }
     OnDemand { object: "Navigation.MarketInfoScreen"; MarketHelpPopup {} }
@@ -84,7 +89,7 @@ Item {
     OnDemand { object: "OfflineManager.OfflineRewardScreen"; OfflineRewardPopup {} }
     OnDemand { object: "OfflineManager.OfflinePopUpScreen"; TripleRewardPopup {} }
     WatchPanels {}
-    Notices {}
+    Notices { visible: !battery.shown }
     OnDemand { object: "LocalAds.Card"; AdCard {} }
     OnDemand { id: start; object: "Navigation.StartScreen"; StartScreen {} }
 }

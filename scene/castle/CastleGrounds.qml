@@ -13,9 +13,10 @@ Flickable {
     function rescale() {
         resizeContent(drawing.width * zoom, drawing.height * zoom, Qt.point(contentX + width / 2, contentY + height / 2))
         contentX = Math.max(0, Math.min(contentX, contentWidth - width))
-        contentY = Math.max(0, Math.min(contentY, contentHeight - height))
+        contentY = Math.max(-topMargin, Math.min(contentY, contentHeight - height))
     }
 
+    topMargin: Theme.headerHeight
     boundsBehavior: Flickable.StopAtBounds
     pixelAligned: true
     clip: true
@@ -23,7 +24,7 @@ Flickable {
     Component.onCompleted: {
         rescale()
         contentX = (contentWidth - width) / 2
-        contentY = 0
+        contentY = -topMargin
     }
 
     SceneObject { id: camera; name: "CameraZoom.targetObject" }
@@ -31,6 +32,8 @@ Flickable {
     OneOf { id: paths; names: Game.family("MauerManager.weg", 4) }
     OneOf { id: fire; names: Game.family("MauerManager.feuer", 3) }
 
+    // The drawing's sky goes on beneath the header.
+    Rectangle { y: -grounds.topMargin; width: parent.width; height: grounds.topMargin + Theme.line; color: Theme.castleSky }
     Picture {
         anchors.fill: parent
         opaque: true

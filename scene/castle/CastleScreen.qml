@@ -4,7 +4,7 @@ import Evermarch
 // The castle's grounds, with the controls that float over them and the balances beneath.
 FullScreen {
     CastleGrounds {
-        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.headerHeight; bottom: purses.top }
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: purses.top }
     }
     CastlePurses { id: purses; anchors { bottom: parent.bottom; bottomMargin: Theme.footerHeight } }
 

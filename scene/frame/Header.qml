@@ -7,8 +7,7 @@ Item {
     height: Theme.headerHeight
 
     Blocker {}
-    Rectangle { anchors.fill: parent; color: Theme.bar }
-    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: Theme.line; color: Theme.ink }
+    HeaderGround {}
 
     PlayerButton { x: 10; y: 10 }
     HeaderCounter { x: 14; y: 200; known: "FestungsManager.SoulsHeader"; icon: "icons/soul"; object: "SeelenernterManager.soulsText" }

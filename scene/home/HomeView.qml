@@ -26,6 +26,7 @@ Item {
     HomePet { x: 0; y: 1078 }
     ResetButtons {}
     Button { x: 24; y: 1556; width: Theme.touch; icon: "icons/help"; name: "How to play"; location: "HomeInfo" }
+    Button { x: 912; y: 1556; width: Theme.touch; icon: "icons/battery"; name: "Battery saver"; location: "Battery" }
     QuestButton {}
     GuidePanel { x: 24; y: 1388 }
     BigUpgradeButton { x: 190; y: 1548 }

@@ -13,7 +13,7 @@ Item {
     property string helpTo
     property string helpAction: "Navigation.Navigate"
     // Off for a sheet that changes what is seen above it.
-    property alias shaded: shade.visible
+    property alias shaded: cover.shaded
     // Stays above the list: balances, tabs.
     property alias head: headColumn.data
     default property alias content: list.content
@@ -21,14 +21,14 @@ Item {
 
     anchors.fill: parent
 
-    Cover {}
+    Cover { id: cover; shaded: true }
     Tappable {
         anchors { fill: parent; topMargin: Theme.headerHeight }
         action: sheet.closeAction
         location: sheet.closeTo
         name: "Close"
 
-        Rectangle { id: shade; anchors.fill: parent; color: Theme.shadow }
+        Rectangle { anchors.fill: parent; visible: sheet.shaded; color: Theme.shadow }
     }
     Panel {
         id: panel

@@ -47,5 +47,7 @@ Sheet {
 
             Badge { objects: ["MarketManager.HaveMarketUpgrade2"] }
         }
+        MenuTile { picture: "icons/battery"; caption: "Battery saver"; location: "Battery" }
+        MenuTile { picture: "icons/settings"; caption: "Settings"; location: "Settings" }
     }
 }
