@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DateTime.h"
+#include "platform/Scene.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -19,7 +20,7 @@ public:
     GameLoop(Controller& controller, Platform& platform, GameWindow& window);
 
 private:
-    void RunFrame();
+    void RunFrames();
     void NoticeSleep();
     void FollowAppState();
     void SetPaused(bool paused);
@@ -27,12 +28,14 @@ private:
     Controller& controller_;
     Platform& platform_;
     GameWindow& window_;
+    SceneObject batterySaver_;
     QTimer timer_;
     QElapsedTimer stopwatch_;
     /// Seconds on the stopwatch.
     double lastFrame_ = 0;
     double nextFrame_ = 0;
     DateTime lastFrameUtc_;
+    int framesDue_ = 1;
     bool paused_ = false;
 };
 
