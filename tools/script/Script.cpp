@@ -1,6 +1,7 @@
 #include "script/Script.h"
 
 #include "script/FieldText.h"
+#include "script/Player.h"
 
 #include <fstream>
 #include <ostream>
@@ -11,6 +12,7 @@ namespace {
 
 /// `until` gives up after half an hour of play.
 constexpr int longestWait = 30 * 60 * 60;
+constexpr float shortestFrame = 0.001F;
 
 std::string OnOneLine(std::string_view text) {
     std::string line;
@@ -105,6 +107,17 @@ void Script::AddPlayingLines() {
         const int offset = ParseNumber<std::int8_t>(words.Next("the hours ahead of UTC")) * 3600;
         now = {now.Utc().AddSeconds(offset), offset};
     });
+    Add("play", [this](Words& words) {
+        const double seconds = 60 * ParseNumber<double>(words.Next("the minutes"));
+        const float frameSeconds =
+            words.Empty() ? Playthrough::frameSeconds : ParseNumber<float>(words.Next(""));
+        if (frameSeconds < shortestFrame) {
+            throw BadLine("such frames would never get there");
+        }
+        Player(
+            play_, [this](auto control) { Use(control); }, frameSeconds)
+            .Play(seconds);
+    });
     Add("restart", [this](Words&) { play_.Restart(); });
 }
 
@@ -153,6 +166,12 @@ void Script::Press(std::string_view action, std::string_view location) {
     if (!play_.Game().Press(action, location)) {
         throw BadLine("there is no action '" + std::string(action) + "'");
     }
+}
+
+void Script::Use(std::string_view control) {
+    const bool isAction = control.find('.') != std::string_view::npos;
+    const std::string verb = lines_.contains("tap") ? "tap " : isAction ? "press " : "go ";
+    RunLine(verb + std::string(control));
 }
 
 void Script::List(std::string_view what) {

@@ -31,6 +31,8 @@ private:
     void AddTestingLines();
 
     void Press(std::string_view action, std::string_view location);
+    /// Taps the control where there is a window, and else runs what it would run.
+    void Use(std::string_view control);
     void List(std::string_view what);
     SceneObject NextObject(Words& words);
     /// Nothing when the expectation holds, else what is there instead.
