@@ -25,6 +25,7 @@ constexpr auto mayOutlast = std::to_array<std::string_view>({
     "CoinManager.platinRechts",
     "OfflineManager.ToDiamantOfllineReward",
     "SpruchManager.SprechblaseChar",
+    "SpruchManager.SprechblaseHome",
     "UpgradesManager.healBGNextButton",
 });
 
