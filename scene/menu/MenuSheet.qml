@@ -48,6 +48,6 @@ Sheet {
             Badge { objects: ["MarketManager.HaveMarketUpgrade2"] }
         }
         MenuTile { picture: "icons/battery"; caption: "Battery saver"; location: "Battery" }
-        MenuTile { picture: "icons/settings"; caption: "Settings"; location: "Settings" }
     }
+    Button { width: parent.width; icon: "icons/settings"; text: "Settings"; textSize: Theme.largeText; location: "Settings" }
 }

@@ -21,7 +21,7 @@ QAudioDevice FindDevice() {
     QLoggingCategory& log = *QLoggingCategory::defaultCategory();
     const bool warns = log.isWarningEnabled();
     log.setEnabled(QtWarningMsg, false);
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    QAudioDevice device = QMediaDevices::defaultAudioOutput();
     log.setEnabled(QtWarningMsg, warns);
     return device;
 }
