@@ -17,8 +17,17 @@ Item {
     OnDemand {
         object: "Navigation.WatchSupportAd"
 
-        // The reward closes shop and menu, which may have been opened from the castle or the map.
-        WatchPanel { reward: "Support"; picture: "icons/diamond"; promise: "Get 2 diamonds"; closeTo: "Shop"; thenTo: "Home" }
+        WatchPanel {
+            reward: "Support"
+            picture: "icons/diamond"
+            promise: "Get 2 diamonds"
+            closeTo: "Shop"
+            // The reward closes shop and menu, which may have been opened from the castle or the
+            // map. Going home would also close a time skip that waits for these diamonds.
+            thenTo: waitingSkip.shown ? "" : "Home"
+
+            SceneObject { id: waitingSkip; name: "TimeskipManager.TimeskipScreen" }
+        }
     }
     OnDemand {
         object: "Navigation.WatchAdGoldBoost"
