@@ -10,7 +10,7 @@ FullScreen {
     property var reading: ({})
 
     function read() {
-        reading = { stage: stage.text, coins: coins.text, coin: coin.icon, level: level.text, fallen: death.shown }
+        reading = { stage: stage.text, coins: coins.text, coin: coin.icon, level: level.text, fallen: !hero.shown }
     }
 
     Component.onCompleted: read()
@@ -25,7 +25,7 @@ FullScreen {
     SceneObject { id: stage; name: "StageManager.stageText" }
     SceneObject { id: coins; name: "Controller.coinsText" }
     SceneObject { id: level; name: "ExpSystem.playerLevelText" }
-    SceneObject { id: death; name: "Navigation.PlayerDeathScreen" }
+    SceneObject { id: hero; name: "Controller.PlayerHome" }
     CoinTier { id: coin; set: "Header" }
 
     Rectangle { anchors.fill: parent; color: Theme.night }
