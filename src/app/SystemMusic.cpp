@@ -86,10 +86,11 @@ void SystemMusic::Open() {
 }
 
 void SystemMusic::Feed() {
-    // A device that has gone takes its stream with it. The next `Resume` looks for another.
+    // A device that has gone takes its stream with it, and the music moves on to another.
     if (sink_->state() == QAudio::StoppedState) {
         feeder_.stop();
         sink_.reset();
+        opener_.start(openingDelay);
         return;
     }
     for (qsizetype room = sink_->bytesFree(); room > 0;) {
