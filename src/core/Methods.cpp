@@ -1,5 +1,7 @@
 #include "core/Methods.h"
 
+#include "core/TimeUnits.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -28,8 +30,6 @@ constexpr double highestNamedExponent = 9e18;
 
 constexpr LargeNumber leastFill = 0.01;
 
-constexpr std::int64_t secondsPerMinute = 60;
-constexpr std::int64_t secondsPerHour = 60 * secondsPerMinute;
 constexpr std::int64_t secondsPerDay = 24 * secondsPerHour;
 /// A countdown that never ends stops at "99999:23:59:59".
 constexpr double longestDuration = 100'000 * secondsPerDay - 1;

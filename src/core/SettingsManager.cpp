@@ -1,6 +1,7 @@
 #include "core/SettingsManager.h"
 
 #include "core/Methods.h"
+#include "core/TimeUnits.h"
 
 #include <cmath>
 
@@ -8,8 +9,6 @@ namespace evermarch {
 namespace {
 
 constexpr double measureInterval = 0.5;
-constexpr int secondsPerMinute = 60;
-constexpr int secondsPerHour = 3600;
 /// Where the minutes start again after a full hour, in seconds.
 constexpr double startOfHour = 0.1;
 /// A shorter frame, such as one of no time at all, has no rate worth showing.

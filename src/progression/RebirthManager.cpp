@@ -4,6 +4,7 @@
 #include "core/Feeds.h"
 #include "core/Methods.h"
 #include "core/Resets.h"
+#include "core/TimeUnits.h"
 #include "core/Timers.h"
 #include "core/Unlocks.h"
 
@@ -21,7 +22,6 @@ constexpr LargeNumber requiredStagesPerRebirth = 40;
 
 constexpr float baseCooldown = 21600;
 constexpr float cooldownPerRebirth = 1800;
-constexpr float secondsPerHour = 3600;
 constexpr float diamondsPerHour = 3;
 constexpr int plentyOfDiamonds = 50;
 

@@ -5,6 +5,7 @@
 #include "core/HeroTotals.h"
 #include "core/Methods.h"
 #include "core/Prices.h"
+#include "core/TimeUnits.h"
 #include "core/Timers.h"
 #include "rewards/CatchUp.h"
 
@@ -17,7 +18,6 @@ namespace {
 using Methods::FormatDuration;
 using Methods::Notate;
 
-constexpr int secondsPerMinute = 60;
 constexpr int shortestAbsenceShown = 60;
 constexpr int tripleClaimPrice = 5;
 

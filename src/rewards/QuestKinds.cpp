@@ -1,6 +1,7 @@
 #include "rewards/QuestKinds.h"
 
 #include "core/Methods.h"
+#include "core/TimeUnits.h"
 
 #include <cmath>
 
@@ -16,7 +17,6 @@ constexpr int stagesPerSoulStone = 20;
 constexpr int relicLevels = 10;
 constexpr double shareOfSouls = 0.2;
 constexpr std::size_t soulQuestPet = 3;
-constexpr int secondsPerMinute = 60;
 
 enum class Form { Notated, Plain, Minutes };
 
