@@ -10,6 +10,7 @@
 #include "view/GameWindow.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QRandomGenerator>
 #include <QScreen>
 
@@ -46,6 +47,8 @@ int Play(int argc, char** argv) {
     const DataFolder folder(options.dataFolder);
 
     const QGuiApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName("evermarch");
+    QGuiApplication::setWindowIcon(QIcon(":/art/brand/app-icon.svg"));
     QuitOnSignal();
 
     SystemClock clock;

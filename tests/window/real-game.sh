@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Plays the real program with the X server's own pointer: real-game.sh BIN_FOLDER
+# Installs the game and plays it with the X server's own pointer: real-game.sh BUILD_FOLDER
 set -euo pipefail
-bin=$1
-data=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data" "$data.log"' EXIT
+build=$1
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+cmake --install "$build" --prefix "$work/installed" >/dev/null
+cd "$work"
+bin=$work/installed/bin
+data=$work/data
 
 fail() { echo "$*" >&2; exit 1; }
-script() { printf '%s\n' "$@" | "$bin/playtest" --data "$data"; }
+script() { printf '%s\n' "$@" | "$build/bin/playtest" --data "$data"; }
 # A place on the canvas, in its units. The canvas is as tall as the window, and in its middle.
 tap() {
     xdotool mousemove --window "$window" $((WIDTH / 2 + ($1 - 540) * HEIGHT / 1920)) $(($2 * HEIGHT / 1920)) click 1
