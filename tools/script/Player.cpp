@@ -41,6 +41,7 @@ std::vector<Player::Errand> Player::Errands() {
     }
 
     std::vector<Offer> relics;
+    relics.reserve(allRelics.size());
     const EnumArray<Relic, std::string_view> relicActions{
         {"SkillPoint", "CoinReward", "ExpReward", "Dps", "Def", "Lp", "Heal"}};
     for (const Relic relic : allRelics) {
@@ -135,6 +136,10 @@ void Player::Run(const Errand& errand) {
 /// A fall says that this run is spent, so he starts over if he may.
 void Player::GetUp() {
     Tap("PlayerDeathManager.ReviveButton");
+    // In the frame of the fall the offer is still up, and does nothing.
+    if (Sees("Navigation.PlayerDeathScreen")) {
+        return;
+    }
     if (Sees("RebirthManager.haveRebirth")) {
         Follow({"Rebirth", "RebirthAreYouSure", "PreRebirthScreen", "RebirthManager.RebirthReset"});
     } else if (Sees("PrestigeManager.PrestigeToHave")) {
