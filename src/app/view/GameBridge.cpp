@@ -32,13 +32,13 @@ void GameBridge::Attach(Controller& controller, Scene& scene, bool wholeScene) {
 }
 
 void GameBridge::press(const QString& action, const QString& location) {
-    if (!hadFrame_) {
+    if (frames_ == 0) {
         return;
     }
     if (!controller_->Press(action.toStdString(), location.toStdString())) {
         qWarning("The scene presses \"%s\", which is no action", qUtf8Printable(action));
     }
-    Publish();
+    Tell(true);
 }
 
 void GameBridge::type(const QString& object, const QString& text) {
@@ -69,13 +69,18 @@ QStringList GameBridge::variants(const QString& before, const QStringList& words
 }
 
 void GameBridge::FrameDone() {
-    hadFrame_ = true;
-    Publish();
+    ++frames_;
+    Tell(true);
     emit frameDone();
 }
 
 void GameBridge::Publish() {
-    QVarLengthArray<SceneChannel*, 256> touched;
+    Tell(false);
+}
+
+void GameBridge::Tell(bool patient) {
+    QVarLengthArray<SceneChannel*, 256> touched(heldBack_.begin(), heldBack_.end());
+    heldBack_.clear();
     scene_->TakeTouched([&](const SceneState& state) {
         if (SceneChannel* channel = channels_.value(&state)) {
             channel->Update();
@@ -83,7 +88,11 @@ void GameBridge::Publish() {
         }
     });
     for (SceneChannel* channel : touched) {
-        channel->Announce();
+        if (!patient || !channel->TextMayWait(frames_)) {
+            channel->Announce();
+        } else if (!heldBack_.contains(channel)) {
+            heldBack_ << channel;
+        }
     }
 }
 

@@ -65,12 +65,16 @@ signals:
     void pixelScaleChanged();
 
 private:
+    /// Like `Publish`, but with `patient` it holds back the texts that change too fast to be read.
+    void Tell(bool patient);
+
     Controller* controller_ = nullptr;
     Scene* scene_ = nullptr;
     bool wholeScene_ = false;
-    bool hadFrame_ = false;
+    qint64 frames_ = 0;
     qreal pixelScale_ = 1;
     QHash<const SceneState*, SceneChannel*> channels_;
+    QList<SceneChannel*> heldBack_;
     SpriteCache sprites_;
 };
 

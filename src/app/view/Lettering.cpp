@@ -33,6 +33,19 @@ QFont GameFont(int pixelSize) {
     return font;
 }
 
+QImage Stroked(const QPainterPath& path, qreal thickness, const QColor& color) {
+    const QRect area = path.controlPointRect()
+                           .adjusted(-thickness, -thickness, thickness, thickness)
+                           .toAlignedRect();
+    QImage image = ClearImage(area.size());
+    image.setOffset(area.topLeft());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-area.topLeft());
+    painter.strokePath(path, QPen(color, 2 * thickness, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    return image;
+}
+
 } // namespace
 
 Lettering::Lettering(QQuickItem* parent) : SpriteItem(parent) {
@@ -83,7 +96,7 @@ SpriteItem::Sprite Lettering::Paint(qreal scale) {
 
     const QPointF corner((width() * scale - block.width()) * share - margin,
                          (height() * scale - block.height()) / 2 - margin);
-    return {image, QPointF(corner.toPoint()) / scale};
+    return {Finished(image), QPointF(corner.toPoint()) / scale};
 }
 
 QSizeF Lettering::LayOut(QTextLayout& layout, int pixelSize, qreal room) const {
@@ -140,23 +153,13 @@ void Lettering::DrawOutline(QPainter& painter, const QGlyphRun& run, qreal thick
         const int steps = qRound(places[index].x() * outlinePhases);
         const int pixel = qFloor(static_cast<qreal>(steps) / outlinePhases);
         const int phase = steps - pixel * outlinePhases;
-        const QImage stamp =
-            Cache().Get(style + QString::number(glyphs[index] * outlinePhases + phase), [&] {
-                const QPainterPath path =
-                    font.pathForGlyph(glyphs[index])
-                        .translated(static_cast<qreal>(phase) / outlinePhases, 0);
-                const QRect area = path.controlPointRect()
-                                       .adjusted(-thickness, -thickness, thickness, thickness)
-                                       .toAlignedRect();
-                QImage image = ClearImage(area.size());
-                image.setOffset(area.topLeft());
-                QPainter stroker(&image);
-                stroker.setRenderHint(QPainter::Antialiasing);
-                stroker.translate(-area.topLeft());
-                stroker.strokePath(path, QPen(outlineColor_, 2 * thickness, Qt::SolidLine,
-                                              Qt::RoundCap, Qt::RoundJoin));
-                return image;
-            });
+        const QString key = style + QString::number(glyphs[index] * outlinePhases + phase);
+        Painting outline = Cache().Find(key);
+        if (!outline.valid()) {
+            const qreal shift = static_cast<qreal>(phase) / outlinePhases;
+            outline = Cache().Keep(key, Stroked(font.pathForGlyph(glyphs[index]).translated(shift, 0), thickness, outlineColor_));
+        }
+        const QImage& stamp = outline.get();
         painter.drawImage(QPoint(pixel, qRound(places[index].y())) + stamp.offset(), stamp);
     }
 }

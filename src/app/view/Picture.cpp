@@ -27,6 +27,25 @@ QRect DrawnArea(const QImage& image) {
     return area.adjusted(-1, -1, 1, 1);
 }
 
+QImage Render(const QByteArrayList& drawings, QSize box, bool opaque) {
+    QImage image = ClearImage(box);
+    QPainter painter(&image);
+    for (const QByteArray& drawing : drawings) {
+        QSvgRenderer renderer(drawing);
+        renderer.setAspectRatioMode(opaque ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
+        renderer.render(&painter);
+    }
+    painter.end();
+    if (opaque) {
+        return std::move(image).convertToFormat(QImage::Format_RGB32);
+    }
+    // The hero's layers are mostly empty, and what is cut away is never blended.
+    const QRect area = DrawnArea(image);
+    QImage trimmed = image.copy(area);
+    trimmed.setOffset(area.topLeft());
+    return trimmed;
+}
+
 } // namespace
 
 Picture::Picture(QQuickItem* parent) : SpriteItem(parent) {
@@ -45,41 +64,26 @@ SpriteItem::Sprite Picture::Paint(qreal scale) {
     for (const QVariant& color : std::as_const(recolor_)) {
         key += color.toString();
     }
-    const QImage image = Cache().Get(key, [&] { return Render(box); });
-    return {image, QPointF(image.offset()) / scale};
+    if (Painting known = Cache().Find(key); known.valid()) {
+        return {std::move(known), {}};
+    }
+    return {Cache().Order(key, std::bind_front(Render, Drawings(), box, opaque_)), {}};
 }
 
-void Picture::Draw(const QString& source, QPainter& painter) const {
-    QFile file(":/art/" + source + ".svg");
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("There is no picture \"%s\"", qUtf8Printable(source));
-        return;
+QByteArrayList Picture::Drawings() const {
+    QByteArrayList drawings;
+    for (const QString& source : QStringList(source_) + overlays_) {
+        QFile file(":/art/" + source + ".svg");
+        if (!file.open(QIODevice::ReadOnly)) {
+            qWarning("There is no picture \"%s\"", qUtf8Printable(source));
+            continue;
+        }
+        QByteArray& drawing = drawings.emplace_back(file.readAll());
+        for (const auto& [from, to] : recolor_.asKeyValueRange()) {
+            drawing.replace(from.toLatin1(), to.toString().toLatin1());
+        }
     }
-    QByteArray drawing = file.readAll();
-    for (const auto& [from, to] : recolor_.asKeyValueRange()) {
-        drawing.replace(from.toLatin1(), to.toString().toLatin1());
-    }
-    QSvgRenderer renderer(drawing);
-    renderer.setAspectRatioMode(opaque_ ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
-    renderer.render(&painter);
-}
-
-QImage Picture::Render(QSize box) const {
-    QImage image = ClearImage(box);
-    QPainter painter(&image);
-    Draw(source_, painter);
-    for (const QString& overlay : overlays_) {
-        Draw(overlay, painter);
-    }
-    painter.end();
-    if (opaque_) {
-        return std::move(image).convertToFormat(QImage::Format_RGB32);
-    }
-    // The hero's layers are mostly empty, and what is cut away is never blended.
-    const QRect area = DrawnArea(image);
-    QImage trimmed = image.copy(area);
-    trimmed.setOffset(area.topLeft());
-    return trimmed;
+    return drawings;
 }
 
 } // namespace evermarch

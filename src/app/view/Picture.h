@@ -30,8 +30,8 @@ signals:
 
 private:
     Sprite Paint(qreal scale) override;
-    QImage Render(QSize box) const;
-    void Draw(const QString& source, QPainter& painter) const;
+    /// The drawings to paint, from the bottom up, in their swapped colours.
+    QByteArrayList Drawings() const;
 
     QString source_;
     QStringList overlays_;

@@ -19,6 +19,52 @@ void FillRounded(QPainter& painter, const QRectF& area, qreal radius, const QCol
     }
 }
 
+/// A plate's properties, copied for the thread that paints it.
+struct Look {
+    QColor color;
+    qreal radius;
+    qreal border;
+    QColor borderColor;
+    qreal lip;
+    QColor shade;
+    bool gloss;
+};
+
+QImage Render(const Look& look, QSize box, qreal scale) {
+    // One clear pixel all round, so that rounding the plate's place never costs it an edge.
+    QImage image = ClearImage(box + QSize(2, 2));
+    image.setOffset({-1, -1});
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    // Each layer replaces the one beneath, so that a translucent face is not tinted by the border.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+
+    QRectF area(QPointF(1, 1), box);
+    qreal radius = look.radius * scale;
+    if (look.border > 0) {
+        const qreal border = std::max(1.0, std::round(look.border * scale));
+        FillRounded(painter, area, radius, look.borderColor);
+        area.adjust(border, border, -border, -border);
+        radius -= border;
+    }
+    if (look.lip > 0) {
+        FillRounded(painter, area, radius, look.shade);
+        area.adjust(0, 0, 0, -std::round(look.lip * scale));
+    }
+    FillRounded(painter, area, radius, look.color);
+
+    if (look.gloss) {
+        const qreal height = std::min(glossHeight * scale, area.height() / 4);
+        const qreal inset = std::min(glossInset * scale, height * 0.6);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        FillRounded(painter,
+                    {area.x() + 2 * inset, area.y() + inset, area.width() - 4 * inset, height},
+                    height, glossColor);
+    }
+    return image;
+}
+
 } // namespace
 
 Plate::Plate(QQuickItem* parent) : SpriteItem(parent) {
@@ -32,49 +78,15 @@ SpriteItem::Sprite Plate::Paint(qreal scale) {
     if (box.isEmpty()) {
         return {};
     }
-    const auto render = [&] { return Render(box, scale); };
-    const QPointF margin(-1 / scale, -1 / scale);
+    const Look look{color_, radius_, border_, borderColor_, lip_, shade_, gloss_};
     if (restless_) {
-        return {render(), margin};
+        return {Finished(Render(look, box, scale)), {}};
     }
     const QString key = QString::asprintf("plate %d %d %x %g %g %x %g %x %d", box.width(),
                                           box.height(), color_.rgba(), radius_, border_,
                                           borderColor_.rgba(), lip_, shade_.rgba(), gloss_);
-    return {Cache().Get(key, render), margin};
-}
-
-QImage Plate::Render(QSize box, qreal scale) const {
-    // One clear pixel all round, so that rounding the plate's place never costs it an edge.
-    QImage image = ClearImage(box + QSize(2, 2));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    // Each layer replaces the one beneath, so that a translucent face is not tinted by the border.
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-
-    QRectF area(QPointF(1, 1), box);
-    qreal radius = radius_ * scale;
-    if (border_ > 0) {
-        const qreal border = std::max(1.0, std::round(border_ * scale));
-        FillRounded(painter, area, radius, borderColor_);
-        area.adjust(border, border, -border, -border);
-        radius -= border;
-    }
-    if (lip_ > 0) {
-        FillRounded(painter, area, radius, shade_);
-        area.adjust(0, 0, 0, -std::round(lip_ * scale));
-    }
-    FillRounded(painter, area, radius, color_);
-
-    if (gloss_) {
-        const qreal height = std::min(glossHeight * scale, area.height() / 4);
-        const qreal inset = std::min(glossInset * scale, height * 0.6);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        FillRounded(painter,
-                    {area.x() + 2 * inset, area.y() + inset, area.width() - 4 * inset, height},
-                    height, glossColor);
-    }
-    return image;
+    const Painting known = Cache().Find(key);
+    return {known.valid() ? known : Cache().Order(key, std::bind_front(Render, look, box, scale)), {}};
 }
 
 } // namespace evermarch

@@ -33,7 +33,6 @@ signals:
 
 private:
     Sprite Paint(qreal scale) override;
-    QImage Render(QSize box, qreal scale) const;
 
     QColor color_ = Qt::white;
     qreal radius_ = 24;

@@ -20,6 +20,9 @@ public:
     /// never sees half a frame.
     void Update();
     void Announce();
+    /// A number that changes in every frame is easier to read, and on the battery, ten times a
+    /// second. So a new text waits if the last came only just now, unless more has changed.
+    bool TextMayWait(qint64 frame);
 
 signals:
     void shownChanged();
@@ -31,6 +34,8 @@ private:
     SceneState told_;
     bool shownDiffers_ = false;
     bool contentDiffers_ = false;
+    bool textDiffers_ = false;
+    qint64 nextTextFrame_ = 0;
 };
 
 } // namespace evermarch

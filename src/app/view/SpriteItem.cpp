@@ -1,11 +1,18 @@
 #include "view/SpriteItem.h"
 
+#include "view/BlitNode.h"
 #include "view/GameBridge.h"
 
 #include <QQuickWindow>
 #include <QSGImageNode>
 
 namespace evermarch {
+
+QImage ClearImage(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
 
 SpriteItem::SpriteItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
@@ -20,12 +27,6 @@ void SpriteItem::Repaint() {
 
 SpriteCache& SpriteItem::Cache() const {
     return game_->Sprites();
-}
-
-QImage SpriteItem::ClearImage(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
 }
 
 void SpriteItem::componentComplete() {
@@ -61,9 +62,17 @@ void SpriteItem::updatePolish() {
 }
 
 QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
-    if (sprite_.image.isNull()) {
+    if (!sprite_.painting.valid()) {
         delete old;
         return nullptr;
+    }
+    const QImage& image = sprite_.painting.get();
+    // Exactly one image pixel for each device pixel, which the renderer copies without filtering.
+    const QRectF place(sprite_.position + QPointF(image.offset()) / spriteScale_, QSizeF(image.size()) / spriteScale_);
+    if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        auto* node = old != nullptr ? static_cast<BlitNode*>(old) : new BlitNode(*window());
+        node->Show(image, place);
+        return node;
     }
     auto* node = static_cast<QSGImageNode*>(old);
     if (node == nullptr) {
@@ -72,13 +81,12 @@ QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
         node->setFiltering(QSGTexture::Linear);
         imageInNode_ = 0;
     }
-    if (imageInNode_ != sprite_.image.cacheKey()) {
-        imageInNode_ = sprite_.image.cacheKey();
-        node->setTexture(window()->createTextureFromImage(sprite_.image));
-        node->setSourceRect(sprite_.image.rect());
+    if (imageInNode_ != image.cacheKey()) {
+        imageInNode_ = image.cacheKey();
+        node->setTexture(window()->createTextureFromImage(image));
+        node->setSourceRect(image.rect());
     }
-    // Exactly one image pixel for each device pixel, which the renderer copies without filtering.
-    node->setRect({sprite_.position, QSizeF(sprite_.image.size()) / spriteScale_});
+    node->setRect(place);
     return node;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QImage>
+#include "view/SpriteCache.h"
+
 #include <QQuickItem>
 
 namespace evermarch {
 
 class GameBridge;
-class SpriteCache;
+
+QImage ClearImage(QSize size);
 
 /// An item that is painted once, at the size that it has on screen, and from then on only copied.
 /// That keeps it sharp in a window of any size and cheap on the software renderer. Nothing is
@@ -23,8 +25,9 @@ public:
 
 protected:
     struct Sprite {
-        QImage image;
-        /// Of the image's top left corner, in the item's units.
+        /// Not `valid` for an item that shows nothing.
+        Painting painting;
+        /// In the item's units. The image's top left corner lies its own `offset` from here.
         QPointF position;
     };
 
@@ -33,7 +36,6 @@ protected:
     void Repaint();
 
     SpriteCache& Cache() const;
-    static QImage ClearImage(QSize size);
 
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
