@@ -10,7 +10,7 @@ Item {
     readonly property bool lively: visible && Covers.any === 0
     // From 0 to 1 and back in a few steps. A figure swells with it, and is painted once for each
     // step, which costs far less than scaling its picture whenever something passes over it.
-    readonly property real breath: lively ? Math.round(-bobbing.offset.y / 10) / 3 : 0
+    readonly property real breath: lively ? Math.round(-bobbing.y / 10) / 3 : 0
 
     anchors.fill: parent
 

@@ -17,15 +17,7 @@ Shown {
         width: 416
         fill: health.prefix + "Fill"
         eased: health.prefix + "FillSmooth"
+        label: health.prefix + "Text"
     }
-    // The number changes in every frame. Ten times a second is easier to read, and on the battery.
-    SceneObject {
-        id: number
-        name: health.prefix + "Text"
-        onTextChanged: refresh.start()
-    }
-    Timer { id: refresh; interval: 100; onTriggered: bar.text = number.text }
-    onVisibleChanged: bar.text = number.text
-    Component.onCompleted: bar.text = number.text
     Icon { id: mark; x: -12; y: -4; size: 68 }
 }

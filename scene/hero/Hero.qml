@@ -56,7 +56,7 @@ Item {
     }
     Item {
         // In steps of two units, so that the shield arm is painted only a few times a second.
-        y: 2 * Math.round(guard.offset.y / 2)
+        y: 2 * Math.round(guard.y / 2)
         width: hero.width
         height: hero.height
 

@@ -5,7 +5,7 @@ import Evermarch
 Item {
     property alias object: binding.name
 
-    transform: Translate { x: binding.offset.x; y: binding.offset.y }
+    transform: Translate { x: binding.x; y: binding.y }
 
     SceneObject { id: binding }
 }

@@ -22,8 +22,8 @@ Shown {
 
             required property string modelData
 
-            x: flown.offset.x - size / 2
-            y: flown.offset.y - size / 2
+            x: flown.x - size / 2
+            y: flown.y - size / 2
             visible: false
             size: 64
             source: flight.picture

@@ -3,6 +3,7 @@
 #include "QuitOnSignal.h"
 #include "SystemMusic.h"
 #include "SystemServices.h"
+#include "Tuning.h"
 #include "disk/DataFolder.h"
 #include "disk/DiskFiles.h"
 #include "game/Controller.h"
@@ -46,6 +47,7 @@ int Play(int argc, char** argv) {
     const Options options = ReadOptions(argc, argv);
     const DataFolder folder(options.dataFolder);
 
+    TuneRuntime();
     const QGuiApplication app(argc, argv);
     QGuiApplication::setDesktopFileName("evermarch");
     QGuiApplication::setWindowIcon(QIcon(":/art/brand/app-icon.svg"));

@@ -1,4 +1,5 @@
 #include "LiveGame.h"
+#include "Tuning.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -46,7 +47,8 @@ void Launch(const QStringList& /*arguments*/) {
         game.setProcessEnvironment(environment);
         game.setReadChannel(QProcess::StandardError);
         const Stopwatch watch;
-        game.start(QCoreApplication::applicationDirPath() + "/evermarch", {"--data", folder.path()});
+        game.start(QCoreApplication::applicationDirPath() + "/evermarch",
+                   {"--data", folder.path()});
         for (QByteArray said; !said.contains("Frame rendered"); said += game.readAll()) {
             if (!game.waitForReadyRead()) {
                 throw std::runtime_error("the game showed nothing: " + said.toStdString());
@@ -69,11 +71,34 @@ void Share(const QString& record, const QString& location, const QStringList& ar
                 qPrintable(record), 100 * watch.ProcessorMs() / watch.WallMs(), frames / seconds);
 }
 
+/// The screen that holds the button to `location`, which is thus open already.
+QString WayTo(const QString& location) {
+    const std::map<QString, QStringList> ways{
+        {"Festung",
+         {"CastleName", "Automator", "Armory", "Seelenernter", "Seelenschmiede", "Schattenschmiede",
+          "Taverne", "Totems", "Mauer", "Market"}},
+        {"Market", {"MarketInfo"}},
+        {"Charakter",
+         {"Editor", "Skin", "Hair", "Face", "HairColor", "HeroName", "Relikte", "Skills"}},
+        {"Skills", {"APInfo"}},
+        {"Prestige", {"PrestigePopUp", "PrestigeSurePopUp", "PrestigeInfo"}},
+        {"Rebirth", {"RebirthAreYouSure", "RebirthInfo"}}};
+    for (const auto& [way, locations] : ways) {
+        if (locations.contains(location)) {
+            return way;
+        }
+    }
+    return "Home";
+}
+
 /// Each in a game of its own, so that none gains from what another has painted.
 void Screens(const QStringList& arguments) {
     const QStringList locations = arguments.isEmpty() ? LiveGame("late").Locations() : arguments;
     for (const QString& location : locations) {
         LiveGame game("late");
+        game.Go(WayTo(location));
+        game.AwaitPicture();
+        game.Play(0.3);
         const Stopwatch watch;
         game.Go(location);
         game.AwaitPicture();
@@ -117,6 +142,7 @@ int main(int argc, char** argv) {
                    stderr);
         return 2;
     }
+    TuneRuntime();
     const QGuiApplication app(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

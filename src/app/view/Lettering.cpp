@@ -42,7 +42,8 @@ QImage Stroked(const QPainterPath& path, qreal thickness, const QColor& color) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(-area.topLeft());
-    painter.strokePath(path, QPen(color, 2 * thickness, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.strokePath(path,
+                       QPen(color, 2 * thickness, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     return image;
 }
 
@@ -157,7 +158,9 @@ void Lettering::DrawOutline(QPainter& painter, const QGlyphRun& run, qreal thick
         Painting outline = Cache().Find(key);
         if (!outline.valid()) {
             const qreal shift = static_cast<qreal>(phase) / outlinePhases;
-            outline = Cache().Keep(key, Stroked(font.pathForGlyph(glyphs[index]).translated(shift, 0), thickness, outlineColor_));
+            outline =
+                Cache().Keep(key, Stroked(font.pathForGlyph(glyphs[index]).translated(shift, 0),
+                                          thickness, outlineColor_));
         }
         const QImage& stamp = outline.get();
         painter.drawImage(QPoint(pixel, qRound(places[index].y())) + stamp.offset(), stamp);

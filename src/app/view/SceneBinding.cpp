@@ -51,7 +51,8 @@ void SceneBinding::TakeContent() {
     const SceneState& told = channel_->Told();
     take(text_, QString::fromStdString(told.text), &SceneBinding::textChanged);
     take(fill_, qreal{told.fill}, &SceneBinding::fillChanged);
-    take(offset_, QPointF(told.position.x, -told.position.y), &SceneBinding::offsetChanged);
+    take(x_, qreal{told.position.x}, &SceneBinding::xChanged);
+    take(y_, qreal{-told.position.y}, &SceneBinding::yChanged);
     take(scale_, qreal{told.scale.x}, &SceneBinding::scaleChanged);
 }
 

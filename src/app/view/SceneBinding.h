@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointF>
 #include <QtQml/qqmlregistration.h>
 
 class QQuickItem;
@@ -22,7 +21,9 @@ class SceneBinding : public QObject {
     Q_PROPERTY(QString text READ GetText NOTIFY textChanged)
     Q_PROPERTY(qreal fill READ Fill NOTIFY fillChanged)
     /// The object's position in QML's directions: y points down.
-    Q_PROPERTY(QPointF offset READ Offset NOTIFY offsetChanged)
+    /// Two numbers, since each reading of a point would leave garbage to collect.
+    Q_PROPERTY(qreal x READ X NOTIFY xChanged)
+    Q_PROPERTY(qreal y READ Y NOTIFY yChanged)
     Q_PROPERTY(qreal scale READ Scale NOTIFY scaleChanged)
 
 public:
@@ -34,7 +35,8 @@ public:
     bool IsShown() const;
     QString GetText() const { return text_; }
     qreal Fill() const { return fill_; }
-    QPointF Offset() const { return offset_; }
+    qreal X() const { return x_; }
+    qreal Y() const { return y_; }
     qreal Scale() const { return scale_; }
 
 signals:
@@ -42,7 +44,8 @@ signals:
     void shownChanged();
     void textChanged();
     void fillChanged();
-    void offsetChanged();
+    void xChanged();
+    void yChanged();
     void scaleChanged();
 
 private:
@@ -54,7 +57,8 @@ private:
     QQuickItem* holder_ = nullptr;
     QString text_;
     qreal fill_ = 0;
-    QPointF offset_;
+    qreal x_ = 0;
+    qreal y_ = 0;
     qreal scale_ = 1;
 };
 

@@ -10,8 +10,8 @@ SceneChannel::SceneChannel(const SceneState& state, QObject* parent)
 void SceneChannel::Update() {
     shownDiffers_ |= told_.shown != state_.shown;
     textDiffers_ |= told_.text != state_.text;
-    contentDiffers_ |= told_.fill != state_.fill ||
-                       told_.position != state_.position || told_.scale != state_.scale;
+    contentDiffers_ |= told_.fill != state_.fill || told_.position != state_.position ||
+                       told_.scale != state_.scale;
     told_ = state_;
 }
 

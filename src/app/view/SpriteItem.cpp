@@ -68,7 +68,8 @@ QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
     }
     const QImage& image = sprite_.painting.get();
     // Exactly one image pixel for each device pixel, which the renderer copies without filtering.
-    const QRectF place(sprite_.position + QPointF(image.offset()) / spriteScale_, QSizeF(image.size()) / spriteScale_);
+    const QRectF place(sprite_.position + QPointF(image.offset()) / spriteScale_,
+                       QSizeF(image.size()) / spriteScale_);
     if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
         auto* node = old != nullptr ? static_cast<BlitNode*>(old) : new BlitNode(*window());
         node->Show(image, place);
