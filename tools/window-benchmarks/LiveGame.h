@@ -1,10 +1,10 @@
 #pragma once
 
 #include "GameLoop.h"
+#include "SystemMusic.h"
 #include "SystemServices.h"
 #include "disk/DiskFiles.h"
 #include "game/Controller.h"
-#include "platform/MemoryServices.h"
 #include "platform/Platform.h"
 #include "view/GameWindow.h"
 
@@ -35,7 +35,7 @@ private:
     PreparedFolder folder_;
     SystemClock clock_;
     DiskFiles files_{folder_.path().toStdString()};
-    MemoryMusic music_;
+    SystemMusic music_;
     SystemDevice device_;
     SystemLog log_;
     Platform platform_{clock_, files_, music_, device_, log_, Random(1)};
