@@ -13,4 +13,10 @@ inline void Raise(int& counter, int amount = 1) {
         std::clamp<std::int64_t>(std::int64_t{counter} + amount, Limits::min(), Limits::max()));
 }
 
+/// The same for a stored time. One that became infinite would keep the record from being saved.
+inline void Raise(float& seconds, float amount) {
+    using Limits = std::numeric_limits<float>;
+    seconds = std::clamp(seconds + amount, Limits::lowest(), Limits::max());
+}
+
 } // namespace evermarch

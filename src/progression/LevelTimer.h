@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Counting.h"
 #include "core/Data.h"
 #include "core/Feeds.h"
 #include "core/Methods.h"
@@ -34,7 +35,7 @@ inline void CollectLevel(Data& data, QuestKind quest, LevelTime& timer, LargeNum
     FeedQuest(data, quest);
     level += 1;
     timer.currentTime = 0;
-    timer.timeToLevelUp += timer.baseTime;
+    Raise(timer.timeToLevelUp, timer.baseTime);
 }
 
 /// Level 0 gains nothing; the curve begins with level 1.

@@ -29,7 +29,7 @@ constexpr std::array<MarketLine, marketLineCount> marketLines{{
 
     {.action = "OfflineTimeUpgrade", .word = "OfflineTime", .valueLabel = "currentOfflineTimeText",
      .price = &Data::offlineTimeMaxCost, .priceStep = 2,
-     .step = [](Data& data) { data.offlineTimeMax += data.offlineTimeMaxUpgradePower; },
+     .step = [](Data& data) { Raise(data.offlineTimeMax, data.offlineTimeMaxUpgradePower); },
      .value = [](const Data& data) { return Methods::FormatDuration(data.offlineTimeMax); },
      .gain = [](const Data&) { return Text("+10min"); }},
 
