@@ -77,8 +77,13 @@ void Monkey::Press() {
     }
 }
 
+/// The start screen covers everything, and has one way out.
 void Monkey::Navigate() {
-    Do("go " + (OneIn(4) ? "Home" : AnyOf(locations_)));
+    if (play.World().scene.Object("Navigation.StartScreen").IsShown()) {
+        Do("start");
+    } else {
+        Do("go " + (OneIn(4) ? "Home" : AnyOf(locations_)));
+    }
 }
 
 void Monkey::Wait() {

@@ -16,7 +16,8 @@ public:
     /// Each line is written to `transcript` before it runs.
     Monkey(Playthrough& play, std::uint64_t seed, std::ostream& transcript);
 
-    /// One press, wait, absence, change of the clock, or restart. Throws if the record can then no longer be saved.
+    /// One press, wait, absence, change of the clock, or restart. Throws if the record can then no
+    /// longer be saved.
     void Step();
     void Do(std::string_view line);
 
