@@ -6,8 +6,6 @@ Lettering {
     property alias object: binding.name
     // For a text of several lines that stand apart: the one to show, from 0.
     property int line: -1
-    // Set where the player wrote the text, which may then be cut short.
-    property bool typed: false
     // The object's text, for a label that puts words around it.
     readonly property string value: line < 0 ? binding.text : binding.text.split("\n")[line] ?? ""
 

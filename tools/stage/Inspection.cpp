@@ -12,7 +12,6 @@ namespace evermarch {
 namespace {
 
 constexpr qreal smallestControl = 144;
-constexpr qreal smallestText = 36;
 
 // Qt's message handler is a plain function, so this cannot be anyone's member.
 QStringList warnings;
@@ -51,10 +50,12 @@ QStringList Blemishes(QQuickItem& root) {
             continue;
         }
         const QString title = "the text \"" + label->property("text").toString() + '"';
-        if (label->property("size").toReal() < smallestText) {
+        const bool typed = label->property("typed").toBool();
+        const qreal size = typed ? label->FittedSize() : label->property("size").toReal();
+        if (size < Lettering::readableSize) {
             found << title + " is too small";
         }
-        if (label->IsCut() && !label->property("typed").toBool()) {
+        if (label->IsCut() && !typed) {
             found << title + " does not fit";
         }
     }

@@ -122,7 +122,7 @@ QSizeF Lettering::LayOut(QTextLayout& layout, int pixelSize, qreal room) const {
 
 QSizeF Lettering::Fit(QTextLayout& layout, qreal scale, qreal room) {
     int pixelSize = qRound(size_ * scale);
-    const int smallest = qCeil(pixelSize * smallestShrink);
+    const int smallest = qCeil(typed_ ? readableSize * scale : pixelSize * smallestShrink);
     const auto tooTall = [&](QSizeF block) {
         return layout.lineCount() > 1 && heightValid() && block.height() > height() * scale + 2;
     };
@@ -134,6 +134,7 @@ QSizeF Lettering::Fit(QTextLayout& layout, qreal scale, qreal room) {
         pixelSize = std::clamp(fitting, smallest, pixelSize - 1);
         block = LayOut(layout, pixelSize, room);
     }
+    fittedSize_ = pixelSize < qRound(size_ * scale) ? pixelSize / scale : size_;
     cut_ = tooWide(block) || tooTall(block);
     if (cut_ && !wrap_) {
         const QString line = layout.text().replace(QChar::LineSeparator, ' ');

@@ -28,8 +28,14 @@ class Lettering : public evermarch::SpriteItem {
     Q_PROPERTY(bool wrap MEMBER wrap_ NOTIFY lookChanged)
     /// For an item without a width: it grows with its text only this far.
     Q_PROPERTY(qreal maximumWidth MEMBER maximumWidth_ NOTIFY lookChanged)
+    /// Set where the player wrote the text. A name can be known by its beginning, unlike a number,
+    /// so it is elided before it gets hard to read.
+    Q_PROPERTY(bool typed MEMBER typed_ NOTIFY lookChanged)
 
 public:
+    /// The least size that reads well on a phone.
+    static constexpr qreal readableSize = 36;
+
     explicit Lettering(QQuickItem* parent = nullptr);
 
     /// Loads the game's font, which is built into the program, and gives its family.
@@ -37,6 +43,8 @@ public:
 
     /// Whether the text had to be cut, or its lines overflow the item.
     bool IsCut() const { return cut_; }
+    /// The size that the text has shrunk to.
+    qreal FittedSize() const { return fittedSize_; }
 
 signals:
     void textChanged();
@@ -59,7 +67,9 @@ private:
     int align_ = Qt::AlignHCenter;
     bool wrap_ = false;
     qreal maximumWidth_ = 1e6;
+    bool typed_ = false;
     bool cut_ = false;
+    qreal fittedSize_ = size_;
 };
 
 } // namespace evermarch
