@@ -1,5 +1,6 @@
 #include "stage/Stage.h"
 
+#include "stage/ContactSheet.h"
 #include "stage/Inspection.h"
 #include "view/GameBridge.h"
 #include "view/GameWindow.h"
@@ -10,11 +11,13 @@
 #include <QTest>
 
 #include <iostream>
+#include <utility>
 
 namespace evermarch {
 namespace {
 
 constexpr QSize phoneSize(540, 960);
+constexpr int sheetColumns = 8;
 
 void Complain(const QStringList& complaints) {
     if (!complaints.isEmpty()) {
@@ -39,6 +42,7 @@ Stage::Stage(std::filesystem::path pictures, bool wholeScene)
     CollectWarnings();
     play.spectator = this;
     AddLines();
+    AddPictureLines();
 }
 
 Stage::~Stage() = default;
@@ -91,7 +95,6 @@ void Stage::Settle() {
 }
 
 void Stage::AddLines() {
-    script.Add("shot", [this](Words& words) { Shoot(words.Next("the picture's name")); });
     script.Add("tap", [this](Words& words) {
         const QList<QQuickItem*> controls = ControlsMeant(words);
         if (std::none_of(controls.rbegin(), controls.rend(),
@@ -209,13 +212,43 @@ void Stage::Drag(QPointF from, QPointF to) {
     Settle();
 }
 
-void Stage::Shoot(std::string_view name) {
+void Stage::AddPictureLines() {
+    script.Add("shot", [this](Words& words) {
+        // Written first, so that a blemish can be looked at.
+        Write(Shoot(), words.Next("the picture's name"));
+        Inspect();
+    });
+    script.Add("clip", [this](Words& words) {
+        const auto next = [&words] { return ParseNumber<int>(words.Next("the area")); };
+        const QRect area{next(), next(), next(), next()};
+        const QImage whole = Shoot();
+        clippings_
+            << whole.scaled(phoneSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(area);
+        Inspect();
+    });
+    script.Add("sheet", [this](Words& words) {
+        if (clippings_.isEmpty()) {
+            throw BadLine("nothing was clipped");
+        }
+        Write(ContactSheet(std::exchange(clippings_, {}), sheetColumns),
+              words.Next("the picture's name"));
+    });
+}
+
+QImage Stage::Shoot() {
     Settle();
+    return window_->grabWindow();
+}
+
+void Stage::Inspect() {
+    Complain(TakeWarnings() + Blemishes(*window_->contentItem()));
+}
+
+void Stage::Write(const QImage& picture, std::string_view name) const {
     const std::filesystem::path file = pictures_ / (std::string(name) + ".png");
-    if (!window_->grabWindow().save(QString::fromStdString(file.string()))) {
+    if (!picture.save(QString::fromStdString(file.string()))) {
         throw BadLine("cannot write " + file.string());
     }
-    Complain(TakeWarnings() + Blemishes(*window_->contentItem()));
 }
 
 } // namespace evermarch

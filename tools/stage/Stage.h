@@ -2,6 +2,7 @@
 
 #include "script/Script.h"
 
+#include <QImage>
 #include <QList>
 #include <QPointF>
 
@@ -41,9 +42,14 @@ private:
     QList<QQuickItem*> ControlsMeant(Words& words);
     bool ScrollIntoReach(QQuickItem& control);
     void Drag(QPointF from, QPointF to);
-    void Shoot(std::string_view name);
+    void AddPictureLines();
+    QImage Shoot();
+    /// A blemish in the window is a bad line.
+    void Inspect();
+    void Write(const QImage& picture, std::string_view name) const;
 
     std::filesystem::path pictures_;
+    QList<QImage> clippings_;
     bool wholeScene_;
     bool hadFrame_ = false;
     std::unique_ptr<GameWindow> window_;
