@@ -16,11 +16,12 @@ Item {
     property string building: word
     property string door: word + "Button"
     property alias location: open.location
-    property alias currency: offer.currency
-    property alias lock: offerLock
-    property alias sign: lettering
-    property alias signWidth: plate.width
-    default property alias content: plate.data
+    property string currency: "icons/gem"
+    // The object that bars the offer, and what lifts it.
+    property alias lock: barred.object
+    property string lockText
+    property alias sign: plate.title
+    default property alias content: corner.data
     readonly property real zoom: camera.scale
 
     x: foot.x * zoom
@@ -28,6 +29,9 @@ Item {
 
     SceneObject { id: camera; name: "CameraZoom.targetObject" }
     SceneObject { id: built; name: "FestungsManager." + site.building }
+    SceneObject { id: price; name: "FestungsManager.buy" + site.word + "Text" }
+    SceneObject { id: forSale; name: "FestungsManager.ToBuy" + site.word + "Button" }
+    SceneObject { id: affordable; name: "FestungsManager.ToBuy" + site.word + "Background" }
     SceneObject { id: doorway; name: "FestungsManager." + site.door }
 
     Picture {
@@ -38,56 +42,54 @@ Item {
         height: site.extent.height * site.zoom
         source: "castle/" + site.art
         // A glimpse of what could stand here.
-        opacity: built.shown ? 1 : 0.3
+        opacity: built.shown ? 1 : 0.45
     }
     Picture { anchors.fill: picture; visible: !built.shown; source: "castle/site" }
     Tappable {
         id: open
         anchors { horizontalCenter: picture.horizontalCenter; top: picture.top }
         width: Math.max(picture.width, plate.width)
-        height: picture.height + 56
+        height: picture.height + 48
         visible: doorway.shown
         name: site.title
 
-        Plate {
+        SiteSign {
             id: plate
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: open.containsPress ? -8 : 0 }
-            width: 312
-            height: 76
-            color: Theme.frame
-            shade: Theme.frameShade
-            lip: open.containsPress ? 2 : 10
-            border: Theme.line
-            borderColor: Theme.ink
+            pressed: open.containsPress
+            title.text: site.title
 
-            Label {
-                id: lettering
-                anchors { fill: parent; leftMargin: 16; rightMargin: 16; bottomMargin: 4 }
-                size: Theme.smallText
-                text: site.title
+            // Keeps a badge clear of the last letter.
+            Item { id: corner; anchors { fill: parent; rightMargin: -16; topMargin: -16 } }
+        }
+    }
+    Tappable {
+        id: offer
+        x: -width / 2
+        y: 88 - height
+        width: Math.max(Theme.touch, tag.width)
+        height: Theme.touch
+        visible: forSale.shown
+        action: "FestungsManager.Buy" + site.word
+        name: "Build: " + site.title
+
+        SiteSign {
+            id: tag
+            pressed: offer.containsPress
+            tone: barred.shown ? [Theme.bar, Theme.bar] : affordable.shown ? Theme.goTone : Theme.offTone
+            title.text: site.title
+            note { icon: barred.shown ? "icons/lock" : site.currency; text: barred.shown ? site.lockText : price.text }
+
+            Badge {
+                anchors.margins: -22
+                objects: site.word === "Festung" ? [] : ["FestungsManager.Have" + site.word + "ToBuild"]
             }
         }
     }
-    BuyButton {
-        id: offer
-        x: -width / 2
-        y: -24
-        width: 300
-        object: "FestungsManager.ToBuy" + site.word + "Button"
-        action: "FestungsManager.Buy" + site.word
-        name: "Build: " + site.title
-        affordable: "FestungsManager.ToBuy" + site.word + "Background"
-        label: "FestungsManager.buy" + site.word + "Text"
-        gain: site.title
-        currency: "icons/gem"
-
-        Badge { objects: site.word === "Festung" ? [] : ["FestungsManager.Have" + site.word + "ToBuild"] }
-    }
-    Item {
+    Shown {
+        id: barred
         anchors.fill: offer
-        visible: offer.visible
+        visible: shown && offer.visible
 
-        Lock { id: offerLock }
-        Label { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top } visible: offerLock.shown; text: site.title }
+        Blocker {}
     }
 }

@@ -7,9 +7,8 @@ Item {
         foot: Qt.point(900, 800); extent: Qt.size(640, 600); art: "keep"; title: "Castle"
         word: "Festung"; building: "HomeFestungsButton"; door: "HomeFestungsButton"; location: "CastleName"
         sign { object: "FestungsManager.castleNameText"; typed: true; text: sign.value.trim() || "Name your castle" }
-        signWidth: 364
 
-        Icon { x: parent.width - 36; y: -28; source: "icons/pencil" }
+        Icon { x: parent.width - 48; y: -16; source: "icons/pencil" }
     }
     CastleSite {
         foot: Qt.point(350, 690); art: "armory"; title: "Armory"
@@ -49,7 +48,7 @@ Item {
         foot: Qt.point(1450, 1780); art: "shadow-forge"; title: "Shadow forge"
         word: "SchattenSchmiede"; building: "ShadowForge"; door: "SchattenschmiedeButton"; location: "Schattenschmiede"
         currency: "icons/soul-stone"
-        lock { object: "FestungsManager.SchattenSchmiedeButtonLocked"; text: "Reach stage 400" }
+        lock: "FestungsManager.SchattenSchmiedeButtonLocked"; lockText: "Stage 400"
 
         ShadowForgeBadge {}
     }

@@ -19,8 +19,8 @@ Plate {
     Icon { x: -4; anchors.verticalCenter: parent.verticalCenter; size: 76; source: purse.icon }
     Label {
         id: label
-        anchors { fill: parent; leftMargin: 76; rightMargin: 22 }
-        align: Qt.AlignRight
+        anchors { fill: parent; leftMargin: purse.icon ? 76 : 12; rightMargin: purse.icon ? 22 : 12 }
+        align: purse.icon ? Qt.AlignRight : Qt.AlignHCenter
         outline: 0
     }
 }
