@@ -8,7 +8,7 @@ Sheet {
 
     head: [
         Fact { caption: "Achievement points"; icon: "icons/trophy"; object: "AchievementManager.achievementPointsText" },
-        Fact { caption: "Damage, defence, life, healing"; icon: "icons/upgrade"; object: "AchievementManager.achievementBoostText" },
+        Fact { caption: "Boost to all hero stats"; icon: "icons/power"; object: "AchievementManager.achievementBoostText" },
         Paragraph {
             align: Qt.AlignHCenter
             size: Theme.smallText

@@ -36,8 +36,8 @@ Vista {
                     icon: totals.modelData.icon
                     object: "ArmoryManager.totalArmory" + totals.modelData.total + "Text"
                 }
-                BoostLine { caption: "Equipped"; object: "ArmoryManager.totalActive" + totals.modelData.word + "ValueText" }
-                BoostLine { caption: "Passive"; object: "ArmoryManager.totalPassive" + totals.modelData.word + "ValueText" }
+                FactLine { caption: "Equipped"; object: "ArmoryManager.totalActive" + totals.modelData.word + "ValueText" }
+                FactLine { caption: "Passive"; object: "ArmoryManager.totalPassive" + totals.modelData.word + "ValueText" }
             }
         }
     }

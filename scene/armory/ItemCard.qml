@@ -45,7 +45,7 @@ Card {
             SceneObject { id: need; name: card.prefix + "ExpBarNextText" }
             Icon { x: -8; y: -4; size: 68; source: "icons/soul" }
         }
-        BoostLine { inked: true; caption: "While equipped"; object: card.prefix + "EquipValueText" }
-        BoostLine { inked: true; caption: "Passive"; object: card.prefix + "UnEquipValueText" }
+        FactLine { inked: true; caption: "While equipped"; object: card.prefix + "EquipValueText" }
+        FactLine { inked: true; caption: "Passive"; object: card.prefix + "UnEquipValueText" }
     }
 }

@@ -11,18 +11,18 @@ Card {
     // At the last level the offer holds the period alone.
     readonly property bool maxed: offer.lines.length === 1
 
-    height: 176
+    height: 188
 
     SceneObject { id: working; name: "AutomatorManager." + card.slot.word + "AutoUpgradeBar" }
     OneOf { id: face; names: [card.prefix + "ON", card.prefix + "OFF"] }
 
-    Tile { x: 16; y: 14; width: 84; height: 84; color: card.slot.color; Icon { anchors.centerIn: parent; size: 64; source: card.slot.icon } }
-    InkLabel { x: 114; y: 10; width: 340; text: card.slot.word }
-    InkLabel { x: 114; y: 58; width: 340; size: Theme.smallText; color: Theme.faded; object: card.prefix + "LevelText"; text: "Level " + value }
+    Tile { x: 16; y: 18; width: 84; height: 84; color: card.slot.color; Icon { anchors.centerIn: parent; size: 64; source: card.slot.icon } }
+    InkLabel { x: 114; y: 14; width: 340; text: card.slot.stat }
+    InkLabel { x: 114; y: 62; width: 340; size: Theme.smallText; color: Theme.faded; object: card.prefix + "LevelText"; text: "Level " + value }
     InkLabel { anchors.fill: timer; visible: !working.shown; size: Theme.smallText; color: Theme.faded; text: "Starts work at level 1" }
     Bar {
         id: timer
-        anchors { left: parent.left; right: power.left; bottom: parent.bottom; margins: 16; bottomMargin: 12 }
+        anchors { left: parent.left; right: power.left; bottom: parent.bottom; margins: 16; bottomMargin: 14 }
         visible: working.shown
         fill: card.prefix + "BarFill"
         fillColor: face.number === 1 ? Theme.goldShade : Theme.offShade
@@ -38,7 +38,7 @@ Card {
         picture: "icons/auto"
         caption: face.number === 1 ? "On" : "Off"
         tone: face.number === 1 ? Theme.skyTone : Theme.offTone
-        name: card.slot.word + " timer: " + caption
+        name: card.slot.stat + " timer: " + caption
         action: "AutomatorManager.SwitchAuto" + card.slot.word
     }
     BuyButton {
@@ -47,7 +47,7 @@ Card {
         width: 320
         enabled: !card.maxed
         action: "AutomatorManager.Buy" + card.slot.word + "AutoUpgrade"
-        name: "Speed up the " + card.slot.word + " timer"
+        name: "Speed up the " + card.slot.stat + " timer"
         affordable: card.prefix + "ToBuy"
         label: card.prefix + "Text"
         gain: card.maxed ? "" : working.shown ? "Faster" : "Start"

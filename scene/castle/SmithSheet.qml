@@ -8,10 +8,10 @@ Sheet {
     head: Vista {
         picture: "places/smith"
 
-        Purse { x: 24; y: 20; width: 320; icon: "icons/gem"; object: "AutomatorManager.gemsText" }
+        VistaPurse { icon: "icons/gem"; object: "AutomatorManager.gemsText" }
+        VistaCaption { text: "A full bar buys that upgrade with your coins." }
     }
 
-    Paragraph { align: Qt.AlignHCenter; text: "A full bar buys that upgrade with your coins." }
     Repeater {
         model: Slots.all
 

@@ -8,13 +8,14 @@ Sheet {
     Vista {
         picture: "places/wall"
 
-        Purse { x: 24; y: 20; width: 320; icon: "icons/material"; object: "MauerManager.currentMaterialText" }
+        VistaPurse { icon: "icons/material"; object: "MauerManager.currentMaterialText" }
     }
-    Paragraph {
-        text: "The wall raises your damage, defence, health and healing, and grows grander every ten levels up to level 50. "
-            + "Its material comes from the tavern's minions, from quests and from goblins."
+    Explanation {
+        picture: "icons/castle"
+        text: "The wall raises your damage, defence, health and healing. It grows grander every ten levels, up to level 50."
     }
-    Fact { caption: "Boost to all four values"; icon: "icons/power"; object: "MauerManager.mauerTotalBoostText" }
+    Explanation { picture: "icons/material"; text: "Its material comes from the tavern's minions, from quests and from goblins." }
+    Fact { caption: "Boost to all hero stats"; icon: "icons/power"; object: "MauerManager.mauerTotalBoostText" }
     OfferCard {
         picture: "icons/wall"
         title.text: "Raise the wall"

@@ -6,7 +6,7 @@ Sheet {
     title: "Farm"
     closeTo: "Festung"
 
-    head: Fact { caption: "All hero stats, from all pets"; icon: "icons/paw"; object: "PetManager.TotalPetBoostText" }
+    head: Fact { caption: "Boost to all hero stats"; icon: "icons/power"; object: "PetManager.TotalPetBoostText" }
 
     Vista {
         picture: "places/farm"

@@ -23,7 +23,7 @@ Sheet {
     Repeater {
         model: [
             { word: "BattleSpeed", art: "battle-speed", name: "Battle speed", what: "Foes come sooner", color: Theme.danger },
-            { word: "OfflineTime", art: "offline-time", name: "Offline time", what: "Paid time away", color: Theme.frame },
+            { word: "OfflineTime", art: "offline-time", name: "Offline time", what: "Longest paid absence", color: Theme.frame },
             { word: "StartGems", art: "start-gems", name: "Start gems", what: "Gems after rebirth", color: Theme.gold },
             { word: "CastleStage", art: "castle-stage", name: "Early castle", what: "The castle unlocks at", color: Theme.sky },
             { word: "RebirthPower", art: "rebirth-power", name: "Rebirth power", what: "Gain of a rebirth", color: Theme.gem },

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Evermarch
 
@@ -9,28 +8,12 @@ Card {
     SceneObject { id: diamonds; name: "MarketManager.diamantToGetText" }
 
     Amount { x: 20; y: 20; icon: "icons/exchange"; text: "Runes for diamonds"; size: 48; inked: true }
-    Row {
+    BatchButtons {
         anchors { left: parent.left; bottom: parent.bottom; margins: 20; bottomMargin: 12 }
-        spacing: Theme.gap
-
-        Repeater {
-            model: [1, 10, 100]
-
-            Button {
-                id: batch
-
-                required property int index
-                required property int modelData
-
-                width: 172
-                action: "MarketManager.Multiplier" + (index + 1)
-                text: "x" + modelData
-                name: "Exchange for " + modelData + " at a time"
-                tone: chosen.shown ? Theme.skyTone : Theme.plainTone
-
-                SceneObject { id: chosen; name: "MarketManager.multiplier" + (batch.index + 1) }
-            }
-        }
+        spacing: 10
+        sizes: [1, 10, 100]
+        choose: "MarketManager.Multiplier"
+        chosen: "MarketManager.multiplier"
     }
     BuyButton {
         anchors { right: parent.right; margins: 20; verticalCenter: parent.verticalCenter }

@@ -10,24 +10,7 @@ Sheet {
         spacing: Theme.gap
 
         Purse { anchors.verticalCenter: parent.verticalCenter; width: 356; icon: "icons/gem"; object: "ReliktManager.gemsText" }
-        Repeater {
-            model: [1, 10, 50]
-
-            Button {
-                id: multiple
-
-                required property int index
-                required property int modelData
-
-                width: 180
-                action: "ReliktManager.relicMultiplier" + (index + 1)
-                text: "x" + modelData
-                name: "Buy " + modelData + " at a time"
-                tone: chosen.shown ? Theme.skyTone : Theme.plainTone
-
-                SceneObject { id: chosen; name: "ReliktManager.multiplier" + (multiple.index + 1) }
-            }
-        }
+        BatchButtons { sizes: [1, 10, 50]; choose: "ReliktManager.relicMultiplier"; chosen: "ReliktManager.multiplier" }
     }
 
     Vista {

@@ -8,12 +8,13 @@ Sheet {
     Vista {
         picture: "places/soul-harvester"
 
-        Purse { x: 24; y: 20; icon: "icons/soul"; object: "SeelenernterManager.soulsSeelenernterText" }
-        Purse { x: parent.width - width - 24; y: 20; icon: "icons/soul-stone"; object: "SeelenernterManager.currentSoulStoneText" }
+        VistaPurse { icon: "icons/soul"; object: "SeelenernterManager.soulsSeelenernterText" }
+        VistaPurse { second: true; icon: "icons/soul-stone"; object: "SeelenernterManager.currentSoulStoneText" }
     }
-    Paragraph {
-        text: "Every kill brings souls, and more of them at higher stages. The soul forge turns them into soul stones, "
-            + "which make each later level of the harvest add more."
+    Explanation { picture: "icons/skull"; text: "Every kill brings souls, and more of them at higher stages." }
+    Explanation {
+        picture: "icons/soul-stone"
+        text: "The soul forge turns them into soul stones, which make each later level of the harvest add more."
     }
     Fact { caption: "Souls per kill"; icon: "icons/soul"; object: "SeelenernterManager.soulsPerKillText" }
     LevelCard {

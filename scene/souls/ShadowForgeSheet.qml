@@ -8,8 +8,8 @@ Sheet {
     Vista {
         picture: "places/shadow-forge"
 
-        Purse { x: 24; y: 20; icon: "icons/soul-stone"; object: "SchattenSchmiedeManager.soulStonesSchattenSchmiedeText" }
-        Purse { x: parent.width - width - 24; y: 20; icon: "icons/shadow-rune"; object: "SchattenSchmiedeManager.shadowRunesSchattenSchmiedeText" }
+        VistaPurse { icon: "icons/soul-stone"; object: "SchattenSchmiedeManager.soulStonesSchattenSchmiedeText" }
+        VistaPurse { second: true; icon: "icons/shadow-rune"; object: "SchattenSchmiedeManager.shadowRunesSchattenSchmiedeText" }
     }
     Paragraph { text: "While it holds soul stones and the game is open, it makes shadow runes. The market trades them for diamonds." }
     ForgeBench {
@@ -35,7 +35,7 @@ Sheet {
         prefix: "SchattenSchmiedeManager.shadowRunesToGet"
         picture: "icons/anvil"
         tileColor: Theme.gem
-        title.text: "Runes a second"
+        title.text: "Runes per second"
         effect.text: "Also drains faster"
         buyAction: "SchattenSchmiedeManager.BuyShadowRunesToGetUpgrade"
         currency: "icons/soul-stone"

@@ -7,9 +7,9 @@ Sheet {
     head: Vista {
         picture: "places/soul-forge"
 
-        Purse { x: 24; y: 20; icon: "icons/soul"; object: "SeelenSchmiedeManager.soulsSeelenSchmiedeText" }
-        Purse { x: parent.width - width - 24; y: 20; icon: "icons/soul-stone"; object: "SeelenSchmiedeManager.soulStonesSeelenSchmiedeText" }
-        Purse { x: 24; y: 104; icon: "icons/diamond"; object: "SeelenSchmiedeManager.seelenSchmiedeDiamondsText" }
+        VistaPurse { icon: "icons/soul"; object: "SeelenSchmiedeManager.soulsSeelenSchmiedeText" }
+        VistaPurse { second: true; icon: "icons/soul-stone"; object: "SeelenSchmiedeManager.soulStonesSeelenSchmiedeText" }
+        VistaPurse { y: 104; icon: "icons/diamond"; object: "SeelenSchmiedeManager.seelenSchmiedeDiamondsText" }
         VistaCaption { text: "While it holds souls, it makes soul stones." }
     }
 
@@ -36,7 +36,7 @@ Sheet {
         prefix: "SeelenSchmiedeManager.soulStoneToGet"
         picture: "icons/anvil"
         tileColor: Theme.gold
-        title.text: "Stones a second"
+        title.text: "Stones per second"
         effect.text: "Also drains faster"
         buyAction: "SeelenSchmiedeManager.BuySoulStoneToGetUpgrade"
         currency: "icons/soul"

@@ -9,14 +9,14 @@ Sheet {
     Vista {
         picture: "places/totems"
 
-        Purse { x: 24; y: 20; icon: "icons/soul-stone"; object: "TotemsManager.soulStonesText" }
+        VistaPurse { icon: "icons/soul-stone"; object: "TotemsManager.soulStonesText" }
         VistaCaption { text: "Each level adds more. They last until a rebirth." }
     }
     Repeater {
         model: [
             { word: "Dps", art: "damage", name: "Damage totem", raises: "damage" },
             { word: "Def", art: "defence", name: "Defence totem", raises: "defence" },
-            { word: "Lp", art: "life", name: "Life totem", raises: "health" },
+            { word: "Lp", art: "life", name: "Health totem", raises: "health" },
             { word: "Reg", art: "regeneration", name: "Healing totem", raises: "healing" }
         ]
 

@@ -10,27 +10,11 @@ Shown {
     anchors { fill: parent; margins: Theme.line }
     object: minion.upper + "Screen"
 
-    component Entry: Item {
-        property alias caption: words.text
-        property alias object: figure.object
-
-        width: parent?.width ?? 0
-        height: 50
-
-        Label { id: words; height: 50; size: Theme.smallText; color: Theme.row }
-        Label {
-            id: figure
-            anchors { left: words.right; right: parent.right; leftMargin: Theme.gap }
-            height: 50
-            align: Qt.AlignRight
-            size: Theme.smallText
-        }
-    }
-
-    Rectangle { anchors.fill: parent; color: Theme.shadow }
+    Rectangle { anchors.fill: parent; color: Theme.bar }
     MinionPortrait { id: portrait; x: 20; anchors.verticalCenter: parent.verticalCenter; width: 288; minion: record.minion; copy: "2" }
     Column {
         anchors { left: portrait.right; right: parent.right; margins: 24; verticalCenter: parent.verticalCenter }
+        spacing: 6
 
         Label {
             width: parent.width
@@ -40,10 +24,10 @@ Shown {
             object: record.minion.lower + "LevelText1"
             text: record.minion.name + ", level " + value
         }
-        Entry { caption: "This quest"; object: record.minion.lower + "QuestTimerText" }
-        Entry { caption: "Longest quest"; object: record.minion.lower + "LongestQuestTimeText" }
-        Entry { caption: "Quests done"; object: record.minion.lower + "TotalQuestsText" }
-        Entry { caption: "Kills per minute"; object: record.minion.lower + "MonsterPerMinuteText" }
-        Entry { caption: "Kills in all"; object: record.minion.lower + "TotalMonsterKilledText" }
+        FactLine { caption: "This quest"; object: record.minion.lower + "QuestTimerText" }
+        FactLine { caption: "Longest quest"; object: record.minion.lower + "LongestQuestTimeText" }
+        FactLine { caption: "Quests done"; object: record.minion.lower + "TotalQuestsText" }
+        FactLine { caption: "Kills per minute"; object: record.minion.lower + "MonsterPerMinuteText" }
+        FactLine { caption: "Kills in all"; object: record.minion.lower + "TotalMonsterKilledText" }
     }
 }

@@ -17,8 +17,8 @@ Sheet {
             anchors.fill: parent
             visible: chosen.number === 0
 
-            Purse { x: 24; y: 20; icon: "icons/material"; object: "MauerManager.currentMaterialText" }
-            Purse { x: parent.width - width - 24; y: 20; icon: "icons/gem"; object: "ReliktManager.gemsText" }
+            VistaPurse { icon: "icons/material"; object: "MauerManager.currentMaterialText" }
+            VistaPurse { second: true; icon: "icons/gem"; object: "ReliktManager.gemsText" }
             VistaCaption { text: "Tap a minion to see his record." }
         }
         Repeater {

@@ -18,7 +18,7 @@ OfferCard {
         name: "Skip " + card.title.text
         tone: Theme.skyTone
         gain: "Choose"
-        price: 3 * card.hours
+        price: "-" + 3 * card.hours
         currency: "icons/diamond"
     }
 }

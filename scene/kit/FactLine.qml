@@ -1,7 +1,7 @@
 import QtQuick
 import Evermarch
 
-// One of an item's two boosts: which it is on the left, how much on the right.
+// A `Fact` without its card, where room is short: what it is on the left, how much on the right.
 Item {
     id: line
 
