@@ -6,7 +6,8 @@ import Evermarch
 Rectangle {
     id: purses
 
-    readonly property int count: [gems, material, souls, stones, runes].filter(purse => purse.known).length
+    readonly property var balances: [gems, material, souls, stones, runes]
+    readonly property int count: balances.filter(purse => purse.known).length
     // Where an icon beside it would squeeze a number, the icon stands on top.
     readonly property bool stacked: count > 3
 
