@@ -8,7 +8,7 @@ OfferCard {
     required property int number
     required property int hours
 
-    picture: "icons/time-skip"
+    picture: "timeskips/skip" + number
     title.text: hours === 1 ? "1 hour" : hours + " hours"
     detail.text: 60 * hours + " monsters"
 

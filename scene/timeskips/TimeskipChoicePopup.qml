@@ -12,6 +12,6 @@ Popup {
     TimeskipCard { number: 1; hours: 1; tileColor: Theme.go }
     TimeskipCard { number: 2; hours: 2; tileColor: Theme.sky }
     TimeskipCard { number: 3; hours: 4; tileColor: Theme.gem }
-    TimeskipCard { number: 4; hours: 8; tileColor: Theme.gold }
+    TimeskipCard { number: 4; hours: 8; tileColor: Theme.danger }
     Fact { caption: "Your diamonds"; icon: "icons/diamond"; object: "Controller.diamondsText" }
 }
