@@ -6,21 +6,19 @@ Card {
     id: card
 
     property bool completed: false
-    // A quest is told by its words: the first row whose word is in its name gives the picture.
+    // In the order of the kinds of quest.
     readonly property var pictures: [
-        ["Completed", "icons/chest"], ["Monsters", "monsters/enemy1"], ["Coins", "icons/coin-copper"],
-        ["Hero", "icons/star"], ["Prestige", "icons/prestige"], ["equipment", "icons/upgrade"],
-        ["Bosses", "monsters/boss1"], ["Daily", "icons/calendar"], ["Achievement", "icons/trophy"],
-        ["a pet", "icons/paw"], ["Training", "icons/training"], ["stages", "icons/flag"],
-        ["souls", "icons/soul"], ["Die", "icons/skull"], ["online", "icons/clock"],
-        ["Close", "icons/moon"], ["damage", "icons/sword"], ["goblin", "monsters/goblin1"],
-        ["attribute", "icons/attribute-point"], ["relics", "icons/relic"], ["wall", "icons/wall"],
-        ["tavern", "minions/minion1"], ["stones", "icons/soul-stone"], ["World", "monsters/world-boss1"]
+        "monsters/enemy1", "icons/coin-copper", "icons/star", "icons/prestige", "icons/upgrade",
+        "monsters/boss1", "icons/calendar", "icons/trophy", "icons/paw", "icons/training",
+        "icons/flag", "icons/soul", "icons/skull", "icons/clock", "icons/moon",
+        "icons/sword", "monsters/goblin1", "icons/attribute-point", "icons/relic", "icons/wall",
+        "minions/minion1", "icons/soul-stone", "monsters/world-boss1"
     ]
 
     implicitHeight: 272
     borderColor: completed ? Theme.goShade : Theme.rowEdge
 
+    OneOf { id: kind; names: Game.family("QuestManager.questImage", card.pictures.length) }
     Tile {
         id: tile
         x: 20
@@ -28,7 +26,7 @@ Card {
         width: 232
         height: 232
         color: card.completed ? Theme.go : Theme.sky
-        picture: card.pictures.find(row => name.value.includes(row[0]))?.[1] ?? "icons/quest"
+        picture: card.completed ? "icons/chest" : card.pictures[kind.number - 1] ?? "icons/quest"
     }
     InkLabel {
         id: name
@@ -44,8 +42,9 @@ Card {
         height: 76
         fill: "QuestManager.questBarFill"
         eased: "QuestManager.questBarFillSmooth"
-        text: progress.text + " / " + goal.text + (/\dmin/.test(name.value) ? " min" : "")
+        text: progress.text + " / " + goal.text + (minutes.shown ? " min" : "")
 
+        SceneObject { id: minutes; name: "QuestManager.questBarMinutes" }
         SceneObject { id: progress; name: "QuestManager.questBarCurrentText" }
         SceneObject { id: goal; name: "QuestManager.questBarNextText" }
     }

@@ -101,6 +101,10 @@ QuestKind DoableQuest(const Data& data, QuestKind rolled) {
     return rolled;
 }
 
+bool IsTimeQuest(QuestKind kind) {
+    return kind == QuestKind::OnlineTime || kind == QuestKind::OfflineTime;
+}
+
 LargeNumber QuestCoinsPerKill(const Data& data) {
     return data.relics[Relic::CoinReward].boost * data.baseCoinReward *
            Pow(data.baseCoinRewardMults, data.stageMaxLevelQuests);

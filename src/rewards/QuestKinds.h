@@ -12,6 +12,9 @@ std::optional<QuestKind> ActiveQuest(const Data& data);
 /// The kind that was rolled, or its stand-in while the player could not do it yet.
 QuestKind DoableQuest(const Data& data, QuestKind rolled);
 
+/// Its goal is in seconds, which the player is told as minutes.
+bool IsTimeQuest(QuestKind kind);
+
 /// What a kill pays at the stage at which the quest was rolled.
 LargeNumber QuestCoinsPerKill(const Data& data);
 

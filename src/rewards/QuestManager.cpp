@@ -39,7 +39,10 @@ void QuestManager::QuestManagerRun() {
     materialRewardText_.SetText(Notate(materialReward_));
     ShowSkipOffer();
 
-    if (const std::optional<QuestKind> kind = ActiveQuest(data_); open && kind) {
+    const std::optional<QuestKind> kind = ActiveQuest(data_);
+    questImages_.ShowOnly(kind ? static_cast<int>(*kind) + 1 : 0);
+    questBarMinutes_.SetShown(kind && IsTimeQuest(*kind));
+    if (open && kind) {
         RunQuest(*kind);
         ShowCompletion();
     }
@@ -104,7 +107,7 @@ void QuestManager::RollNextQuest() {
     data_.questStatus = {};
     data_.stageMaxLevelQuests = data_.stageMaxReached;
 
-    if (kind == QuestKind::OnlineTime || kind == QuestKind::OfflineTime) {
+    if (IsTimeQuest(kind)) {
         data_.questValueNext = secondsPerSpan * random_.Range(1, mostSpans + 1);
     } else if (kind == QuestKind::Damage) {
         data_.questValueNext = secondsOfDamage * data_.totalHeroPlayerDamage;

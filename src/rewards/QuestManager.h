@@ -41,11 +41,13 @@ private:
     SceneObject questButtonLocked_ = objects_("QuestButtonLocked");
     SceneObject backButtonBackground_ = objects_("BackButtonBackground");
     SceneObject questNameText_ = objects_("questNameText");
+    SceneGroup questImages_ = objects_.Family(allQuestKinds.size(), "questImage");
     SceneObject questRewardText_ = objects_("questRewardText");
     SceneObject materialRewardText_ = objects_("materialRewardText");
     EasedBar questBar_{objects_, "questBarFill"};
     SceneObject questBarCurrentText_ = objects_("questBarCurrentText");
     SceneObject questBarNextText_ = objects_("questBarNextText");
+    SceneObject questBarMinutes_ = objects_("questBarMinutes");
     SceneObject claimButtonWait_ = objects_("claimButtonWait");
     SceneGroup completionMarks_ = objects_.Group({"haveReward", "currentQuestCompleted"});
 
