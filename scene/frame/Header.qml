@@ -1,25 +1,29 @@
 import QtQuick
 import Evermarch
 
-// Level, name, balances and the hero's three totals, above every screen.
+// Level, name, balances and the hero's three totals, above every screen. Beside the rank ring they
+// stand in three columns.
 Item {
+    id: header
+
+    readonly property int gutter: 16
+
     width: Theme.canvasWidth
     height: Theme.headerHeight
 
     Blocker {}
     HeaderGround {}
 
-    PlayerButton { x: 10; y: 10 }
-    HeaderCounter { x: 14; y: 200; known: "FestungsManager.SoulsHeader"; icon: "icons/soul"; object: "SeelenernterManager.soulsText" }
-    HeaderCounter { x: 876; y: 12; known: "FestungsManager.ShadowRunesHeader"; icon: "icons/shadow-rune"; object: "SchattenSchmiedeManager.shadowRunesHeaderText" }
+    PlayerButton { x: 10; y: 22 }
 
-    HeroName { x: 208; y: 16; width: 340; align: Qt.AlignLeft }
-
+    HeroName { x: level.x + 12; y: 22; width: level.width - 24; align: Qt.AlignLeft }
     RankColor { id: barFrame; before: "ExpSystem" }
     Bar {
-        x: 200
-        y: 74
-        width: 356
+        id: level
+        x: totals.x
+        y: 82
+        width: 348
+        height: 68
         fill: "ExpSystem.expBarFill"
         eased: "ExpSystem.expBarFillSmooth"
         label: "ExpSystem.expBarText"
@@ -28,10 +32,11 @@ Item {
     }
 
     CoinTier { id: coin; set: "Header" }
-    Purse { x: 572; y: 64; width: 280; icon: coin.icon; object: "Controller.coinsText" }
-    Purse { x: 868; y: 64; width: 196; icon: "icons/diamond"; object: "Controller.diamondsText" }
+    Purse { id: coins; x: level.x + level.width + header.gutter; y: 80; width: 284; icon: coin.icon; object: "Controller.coinsText" }
+    HeaderCounter { over: coins; known: "FestungsManager.SoulsHeader"; icon: "icons/soul"; object: "SeelenernterManager.soulsText" }
 
-    Amount { x: 216; y: 176; maximumWidth: 270; icon: "icons/sword"; object: "Controller.damagePerSecondText" }
-    Amount { x: 500; y: 176; maximumWidth: 270; icon: "icons/shield"; object: "Controller.defenceText" }
-    Amount { x: 784; y: 176; maximumWidth: 270; icon: "icons/heal"; object: "Controller.healText" }
+    Purse { id: diamonds; x: coins.x + coins.width + header.gutter; y: 80; width: 200; icon: "icons/diamond"; object: "Controller.diamondsText" }
+    HeaderCounter { over: diamonds; known: "FestungsManager.ShadowRunesHeader"; icon: "icons/shadow-rune"; object: "SchattenSchmiedeManager.shadowRunesHeaderText" }
+
+    HeroTotals { id: totals; x: 204; y: 166 }
 }

@@ -25,6 +25,5 @@ Item {
                 GradientStop { position: 1; color: Qt.alpha(Theme.veil, 0) }
             }
         }
-        Plate { x: 204; y: 164; width: 864; height: 78; radius: 39; color: Theme.bar; border: 4; borderColor: Theme.ink }
     }
 }

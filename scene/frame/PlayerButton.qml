@@ -6,14 +6,14 @@ Tappable {
     id: button
 
     width: ring.width
-    height: ring.height
+    height: ring.height + 40
     location: "PlayerData"
     name: "Player details"
 
     OneOf { id: arrow; names: ["Navigation.PlayerButtonDown", "Navigation.PlayerButtonUp"] }
     RankRing { id: ring; y: button.containsPress ? 6 : 0 }
     Icon {
-        anchors { right: parent.right; bottom: parent.bottom; rightMargin: -12 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         size: 48
         source: arrow.number === 2 ? "icons/chevron-up" : "icons/chevron-down"
     }
