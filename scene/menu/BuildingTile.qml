@@ -7,16 +7,17 @@ Item {
 
     // Its name, which is also its location.
     required property string building
-    property alias built: tile.object
-    property alias picture: tile.picture
-    default property alias content: tile.content
+    property alias built: button.object
+    property alias picture: button.picture
+    default property alias content: button.content
 
-    width: tile.width
-    height: tile.height
+    width: button.width
+    height: button.height
 
-    MenuTile { id: tile; caption: entry.building; location: entry.building }
-    Lock {
+    MenuTile { id: button; caption: entry.building; location: entry.building }
+    TileLock {
+        tile: button
         object: "FestungsManager." + entry.building + "ButtonLocked"
-        text: "Build the castle's " + entry.building.toLowerCase()
+        text: "Build the " + entry.building.toLowerCase()
     }
 }

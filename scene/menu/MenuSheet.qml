@@ -20,7 +20,7 @@ Sheet {
             caption: "Quests"
             location: "Quests"
 
-            Lock { parent: quests; object: "QuestManager.QuestButtonLocked"; text: "Quests open at stage 10" }
+            TileLock { parent: quests; tile: quests; object: "QuestManager.QuestButtonLocked"; text: "Stage 10" }
         }
         ShopTile {}
         MenuTile { picture: "icons/time-skip"; caption: "Time skip"; location: "TimeskipPopUp" }
