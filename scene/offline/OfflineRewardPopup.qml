@@ -12,9 +12,14 @@ Popup {
     Vista { picture: "places/camp" }
     Fact { caption: "Time away"; icon: "icons/clock"; object: "OfflineManager.offlineTimeText" }
     Fact { caption: "Monsters killed"; icon: "icons/skull"; object: "OfflineManager.monsterKilledText" }
-    Fact { caption: "Coins"; coinSet: "OfflineReward"; object: "OfflineManager.earnedGoldText" }
-    Fact { caption: "Experience"; icon: "icons/exp"; object: "OfflineManager.earnedExpText" }
-    Fact { visible: souls.shown; caption: "Souls"; icon: "icons/soul"; object: "OfflineManager.earnedSoulsText" }
+    ButtonRow {
+        id: prizes
+        count: souls.shown ? 3 : 2
+
+        Prize { width: prizes.share; caption: "Coins"; coinSet: "OfflineReward"; object: "OfflineManager.earnedGoldText" }
+        Prize { width: prizes.share; caption: "Experience"; icon: "icons/exp"; object: "OfflineManager.earnedExpText" }
+        Prize { width: prizes.share; visible: souls.shown; caption: "Souls"; icon: "icons/soul"; object: "OfflineManager.earnedSoulsText" }
+    }
     Paragraph {
         align: Qt.AlignHCenter
         size: Theme.smallText

@@ -30,9 +30,14 @@ Sheet {
     }
 
     Paragraph { align: Qt.AlignHCenter; size: Theme.text; text: "Start over at stage 1, and gain" }
-    Fact { caption: "Gems"; icon: "icons/gem"; object: "PrestigeManager.gemsToGetText" }
-    Fact { caption: "Gem boost"; icon: "icons/prestige"; object: "PrestigeManager.gemBoostToGetText" }
-    Fact { caption: "Stronger by"; icon: "icons/upgrade"; object: "PrestigeManager.prestigeProzent2Text" }
+    ButtonRow {
+        id: prizes
+        count: 3
+
+        Prize { width: prizes.share; caption: "Gems"; icon: "icons/gem"; object: "PrestigeManager.gemsToGetText" }
+        Prize { width: prizes.share; caption: "Gem boost"; icon: "icons/prestige"; object: "PrestigeManager.gemBoostToGetText" }
+        Prize { width: prizes.share; caption: "Strength"; icon: "icons/upgrade"; object: "PrestigeManager.prestigeProzent2Text" }
+    }
 
     CooldownCard {
         id: cooldown

@@ -10,8 +10,12 @@ Sheet {
     SceneObject { id: skippable; name: "QuestManager.showFinishQuest" }
 
     QuestCard { completed: done.shown }
-    Fact { caption: "Coin reward"; coinSet: "QuestReward"; object: "QuestManager.questRewardText" }
-    Fact { caption: "Building material"; icon: "icons/material"; object: "QuestManager.materialRewardText" }
+    ButtonRow {
+        id: prizes
+
+        Prize { width: prizes.share; caption: "Coins"; coinSet: "QuestReward"; object: "QuestManager.questRewardText" }
+        Prize { width: prizes.share; caption: "Building material"; icon: "icons/material"; object: "QuestManager.materialRewardText" }
+    }
     Paragraph {
         align: Qt.AlignHCenter
         size: Theme.smallText
