@@ -21,5 +21,5 @@ Item {
             fillColor: Theme.sky
         }
     }
-    Label { x: 60; y: 66; height: 52; visible: !boost.shown; size: Theme.smallText; text: "Tap for more power" }
+    Label { x: 60; y: 66; height: 52; visible: !boost.shown; size: Theme.smallText; text: "Tap fast for more power" }
 }

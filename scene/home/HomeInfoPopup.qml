@@ -9,7 +9,7 @@ Popup {
         picture: "monsters/enemy1"
         text: "Your hero fights without your help. Ten monsters make a stage, and every tenth stage ends with a boss."
     }
-    Explanation { picture: "icons/tap"; text: "Keep tapping the fight to make your hero up to twice as strong." }
+    Explanation { picture: "icons/tap"; text: "Tap the fight fast to make your hero up to twice as strong." }
     Explanation {
         picture: "icons/coin-copper"
         text: "Monsters drop coins. Spend them on damage, defence, health and healing."
