@@ -89,7 +89,7 @@ Item {
     OnDemand { object: "OfflineManager.OfflineRewardScreen"; OfflineRewardPopup {} }
     OnDemand { object: "OfflineManager.OfflinePopUpScreen"; TripleRewardPopup {} }
     WatchPanels {}
-    Notices { visible: !battery.shown }
-    OnDemand { object: "LocalAds.Card"; AdCard {} }
+    Notices { visible: !battery.shown && !ad.shown && !start.shown }
+    OnDemand { id: ad; object: "LocalAds.Card"; AdCard {} }
     OnDemand { id: start; object: "Navigation.StartScreen"; StartScreen {} }
 }

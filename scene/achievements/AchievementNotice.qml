@@ -9,5 +9,5 @@ Notice {
     title: "Achievement"
 
     OneOf { id: medal; names: Game.family("AchievementManager.achievementImage", 18) }
-    Label { object: "AchievementManager.achievementPopUpText"; width: notice.room; size: 38; align: Qt.AlignLeft; wrap: true }
+    Label { object: "AchievementManager.achievementPopUpText"; maximumWidth: notice.room; size: 38 }
 }

@@ -5,6 +5,7 @@ Notice {
     id: notice
 
     object: "ArmoryManager.showNeedItemStage"
+    refusal: true
     icon: "icons/armor"
     title: "No item equipped"
 

@@ -6,7 +6,7 @@ Notice {
 
     object: "FestungsManager.showEinwohnerBoost"
     icon: "icons/villager"
-    title: "One villager for each castle purchase"
+    title: "One villager per purchase"
 
     Column {
         Amount {

@@ -3,15 +3,13 @@ import Evermarch
 
 // The ground of a screen, sheet or popup: nothing beneath it can be tapped.
 Blocker {
+    id: cover
+
     property bool whole: false
     property bool shaded: false
+    // Where that which stands on it begins, from the top of the canvas.
+    property real edge: Theme.headerHeight
 
-    function count(step: int) {
-        Covers.any += step
-        Covers.whole += whole ? step : 0
-        Covers.shaded += shaded ? step : 0
-    }
-
-    Component.onCompleted: count(1)
-    Component.onDestruction: count(-1)
+    Component.onCompleted: Covers.all = Covers.all.concat(cover)
+    Component.onDestruction: Covers.all = Covers.all.filter(other => other !== cover)
 }

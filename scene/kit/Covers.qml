@@ -1,11 +1,17 @@
 pragma Singleton
 import QtQuick
 
-// Counts what lies over the home view. `Cover` keeps the counts.
+// What lies over the home view. Each `Cover` enters itself.
 QtObject {
-    property int any: 0
+    property var all: []
+    readonly property int any: all.length
     // Those that leave nothing of it in sight.
-    property int whole: 0
+    readonly property int whole: all.filter(cover => cover.whole).length
     // Those that darken all below the header.
-    property int shaded: 0
+    readonly property int shaded: all.filter(cover => cover.shaded).length
+    // Where the highest sheet or popup begins, or 0 without one.
+    readonly property real edge: {
+        const edges = all.filter(cover => !cover.whole).map(cover => cover.edge)
+        return edges.length > 0 ? Math.min(...edges) : 0
+    }
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import Evermarch
 
-// A message that comes and goes by itself while the rules show `object`. It takes no taps.
-// Further content stands in a row under the `title`.
+// A message in a `NoticeLane`, which comes and goes by itself while the rules show `object`. It
+// takes no taps. Further content stands beside the `title`, or under it if that is too tight.
 Plate {
     id: notice
 
@@ -10,26 +10,39 @@ Plate {
     property alias icon: picture.source
     property alias title: heading.text
     property alias titleObject: heading.object
+    // It says why something cannot be done. All others bring good news, and look it.
+    property bool refusal: false
     default property alias content: details.data
+    readonly property bool wanted: binding.shown
     // The room for the content.
-    readonly property int room: column.width
+    readonly property int room: width - 144
+    readonly property bool oneLine: details.height < 2 * Theme.smallText
+                                    && heading.width + Theme.gap + details.implicitWidth <= room
 
-    implicitWidth: 680
-    implicitHeight: Math.max(112, column.height + 36)
-    visible: binding.shown
+    width: parent.width
+    height: Math.max(96, 2 * Math.round(words.height / 2) + 32)
+    visible: false
     radius: 32
-    color: Theme.bar
+    color: refusal ? Theme.bar : Theme.frameShade
     border: Theme.line
-    borderColor: Theme.gold
+    borderColor: refusal ? Theme.danger : Theme.gold
 
     SceneObject { id: binding }
-    Icon { id: picture; x: 24; anchors.verticalCenter: parent.verticalCenter; size: source ? 84 : 0 }
-    Column {
-        id: column
-        anchors { left: picture.right; right: parent.right; margins: 20; verticalCenter: parent.verticalCenter }
-        spacing: 4
+    Loader { anchors.centerIn: picture; active: notice.visible && !notice.refusal; sourceComponent: Burst {} }
+    Icon { id: picture; x: 20; anchors.verticalCenter: parent.verticalCenter; size: notice.refusal ? 72 : 84 }
+    Item {
+        id: words
+        x: 120
+        anchors.verticalCenter: parent.verticalCenter
+        height: notice.oneLine ? heading.height : heading.height + details.height
 
-        Label { id: heading; width: parent.width; align: Qt.AlignLeft; color: Theme.gold; wrap: true }
-        Flow { id: details; width: parent.width; spacing: Theme.gap }
+        Label { id: heading; maximumWidth: notice.room; color: notice.refusal ? Theme.white : Theme.gold }
+        Flow {
+            id: details
+            x: notice.oneLine ? notice.room - implicitWidth : 0
+            y: notice.oneLine ? Math.round((heading.height - height) / 2) : heading.height
+            width: notice.room
+            spacing: 12
+        }
     }
 }

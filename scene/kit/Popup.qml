@@ -13,18 +13,20 @@ Item {
 
     anchors.fill: parent
 
-    Cover {}
+    Cover { edge: close.y }
     Rectangle { anchors.fill: parent; color: Theme.shadow }
     Panel {
         id: panel
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(Theme.canvasHeight - Theme.tallestPanel - Theme.gap, (Theme.canvasHeight - height) / 2)
         width: 960
-        height: Math.min(1640, 4 * Math.ceil((trim + list.contentHeight) / 4))
+        height: Math.min(Theme.tallestPanel, 4 * Math.ceil((trim + list.contentHeight) / 4))
         transform: Translate { id: slide }
 
         ScrollList { id: list; anchors.fill: parent }
     }
     CloseButton {
+        id: close
         anchors { right: panel.right; rightMargin: -24; top: panel.top; topMargin: -60 }
         transform: Translate { y: slide.y }
         visible: popup.closeAction !== ""

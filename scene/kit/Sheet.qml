@@ -17,11 +17,10 @@ Item {
     // Stays above the list: balances, tabs.
     property alias head: headColumn.data
     default property alias content: list.content
-    readonly property int tallest: Theme.canvasHeight - Theme.headerHeight - 80
 
     anchors.fill: parent
 
-    Cover { id: cover; shaded: true }
+    Cover { id: cover; shaded: true; edge: shaded ? close.y : Theme.headerHeight }
     Tappable {
         anchors { fill: parent; topMargin: Theme.headerHeight }
         action: sheet.closeAction
@@ -33,7 +32,7 @@ Item {
     Panel {
         id: panel
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
-        height: Math.min(sheet.tallest, 2 * Math.ceil((trim + list.y + list.contentHeight) / 2))
+        height: Math.min(Theme.tallestPanel, 2 * Math.ceil((trim + list.y + list.contentHeight) / 2))
         transform: Translate { id: slide }
 
         Column { id: headColumn; width: parent.width; spacing: Theme.gap }
@@ -45,6 +44,7 @@ Item {
         }
     }
     CloseButton {
+        id: close
         anchors { right: panel.right; rightMargin: 12; top: panel.top; topMargin: -60 }
         transform: Translate { y: slide.y }
         action: sheet.closeAction

@@ -56,6 +56,8 @@ QtObject {
     readonly property int canvasHeight: 1920
     readonly property int headerHeight: 260
     readonly property int footerHeight: 196
+    // With its ribbon and close button, a sheet or popup then stays clear of the header.
+    readonly property int tallestPanel: canvasHeight - headerHeight - 80
     readonly property int touch: 144
     readonly property int gap: 16
     readonly property int line: 6

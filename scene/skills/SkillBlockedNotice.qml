@@ -3,6 +3,7 @@ import Evermarch
 
 Notice {
     object: "SkillManager.upgradeBlockedText"
+    refusal: true
     icon: "icons/lock"
     title: "This skill is 5 levels ahead"
 

@@ -3,8 +3,9 @@ import Evermarch
 
 Notice {
     object: "MapManager.ShowNeedStage"
+    refusal: true
     icon: "icons/castle"
     title: "The castle is still locked"
 
-    Label { object: "FestungsManager.NeedStageText" }
+    Label { color: Theme.gold; object: "FestungsManager.NeedStageText" }
 }

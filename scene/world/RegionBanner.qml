@@ -3,9 +3,11 @@ import Evermarch
 
 // Greets the hero in a new region.
 Item {
+    readonly property bool wanted: banner.shown && region.number > 0 && Covers.any === 0
+
     implicitWidth: 680
     implicitHeight: 296
-    visible: banner.shown && region.number > 0 && Covers.any === 0
+    visible: false
 
     SceneObject { id: banner; name: "StageBackgroundManager.NextStageBG" }
     OneOf { id: region; names: Game.variants("StageBackgroundManager.next", Regions.words.slice(1)) }

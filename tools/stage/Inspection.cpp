@@ -28,10 +28,40 @@ void Collect(QtMsgType type, const QMessageLogContext& context, const QString& m
     }
 }
 
+QRectF PlaceOf(const QQuickItem& item) {
+    return item.mapRectToScene(item.boundingRect());
+}
+
+QStringList MisplacedNotices(QQuickItem& root) {
+    QStringList found;
+    const QList<QQuickItem*> items = ItemsOf(root);
+    const auto named = std::ranges::find(items, QStringLiteral("notices"), &QObject::objectName);
+    if (named == items.end()) {
+        return {"the scene has no lane for notices"};
+    }
+    const QQuickItem* lane = *named;
+    if (!lane->isVisible() || lane->height() == 0) {
+        return found;
+    }
+    const QRectF canvas = PlaceOf(*lane->parentItem());
+    if (!canvas.contains(PlaceOf(*lane))) {
+        found << "the notices leave the canvas";
+    }
+    for (QQuickItem* control : ControlsOf(root)) {
+        // The fight and a sheet's shade take taps all over, and are not hidden by a notice.
+        const bool ground = control->width() >= lane->parentItem()->width();
+        const QRectF overlap = PlaceOf(*control) & PlaceOf(*lane);
+        if (!ground && !overlap.isEmpty() && PointWithin(*control, overlap.center())) {
+            found << "a notice covers \"" + control->property("name").toString() + '"';
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 QStringList Blemishes(QQuickItem& root) {
-    QStringList found;
+    QStringList found = MisplacedNotices(root);
     for (const QQuickItem* control : ControlsOf(root)) {
         const QString name = control->property("name").toString();
         const QString title = QStringLiteral("the control \"%1\" (%2)")
