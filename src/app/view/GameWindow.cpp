@@ -6,8 +6,10 @@
 
 #include <QAnimationDriver>
 #include <QDir>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QStyleHints>
 
 namespace evermarch {
 
@@ -41,6 +43,8 @@ GameWindow::GameWindow(Controller& controller, Platform& platform, bool wholeSce
         animationClock_->install();
     }
     bridge_->Attach(controller, platform.scene, wholeScene);
+    // Qt takes a finger's second quick tap for a double click, and the control then loses it.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     setTitle("Evermarch");
     setColor(Qt::black);
     engine()->addImportPath("qrc:/");
