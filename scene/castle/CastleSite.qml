@@ -90,6 +90,7 @@ Item {
         anchors.fill: offer
         visible: shown && offer.visible
 
-        Blocker {}
+        // Takes the taps, and leaves the wheel to the grounds.
+        MouseArea { anchors.fill: parent }
     }
 }

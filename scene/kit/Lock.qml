@@ -11,7 +11,8 @@ Shown {
 
     anchors.fill: parent
 
-    Blocker {}
+    // Takes the taps, and leaves the wheel to the list around it.
+    MouseArea { anchors.fill: parent }
     Plate { anchors.fill: parent; color: Theme.bar; border: Theme.line; borderColor: Theme.ink }
     Icon {
         id: padlock
