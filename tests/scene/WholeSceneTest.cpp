@@ -64,7 +64,7 @@ protected:
     Stage stage{{}, true};
 };
 
-TEST_F(WholeScene, DISABLED_ShowsEveryObjectOfTheRules) {
+TEST_F(WholeScene, ShowsEveryObjectOfTheRules) {
     Names inView;
     for (const QString& name : stage.Window().Bridge().NamesInView()) {
         inView.insert(name.toStdString());
@@ -100,7 +100,7 @@ TEST_F(WholeSceneControls, PressOnlyWhatTheRulesKnow) {
     EXPECT_EQ(Missing(pressed, known), "");
 }
 
-TEST_F(WholeSceneControls, DISABLED_ReachEveryActionAndLocation) {
+TEST_F(WholeSceneControls, ReachEveryActionAndLocation) {
     Names excused = pressed;
     excused.insert(withoutControl.begin(), withoutControl.end());
     const std::string missing = Missing(known, excused);
