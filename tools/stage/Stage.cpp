@@ -163,7 +163,7 @@ bool Stage::Tap(QQuickItem& control) {
     if (!ScrollIntoReach(control)) {
         return false;
     }
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, PointInReach(control).value().toPoint());
+    pointer.Tap(*window_, PointInReach(control).value());
     return true;
 }
 
@@ -184,32 +184,16 @@ bool Stage::ScrollIntoReach(QQuickItem& control) {
             break;
         }
         const QPointF way = room.center() - middleOf(control);
-        Drag(room.center(),
-             room.center() +
-                 QPointF(std::clamp(way.x(), -room.width() * 0.45, room.width() * 0.45),
-                         std::clamp(way.y(), -room.height() * 0.45, room.height() * 0.45)));
+        pointer.Drag(*scroller, room.center(),
+                     room.center() +
+                         QPointF(std::clamp(way.x(), -room.width() * 0.45, room.width() * 0.45),
+                                 std::clamp(way.y(), -room.height() * 0.45, room.height() * 0.45)));
+        Settle();
         if (middleOf(control) == place.center()) {
             break;
         }
     }
     return PointInReach(control).has_value();
-}
-
-void Stage::Drag(QPointF from, QPointF to) {
-    // A shorter one would be taken for a tap.
-    constexpr qreal shortest = 40;
-    constexpr int steps = 8;
-    constexpr int restMilliseconds = 200;
-    if (QLineF(from, to).length() < shortest) {
-        return;
-    }
-    QTest::mousePress(window_.get(), Qt::LeftButton, {}, from.toPoint());
-    for (int step = 1; step <= steps; ++step) {
-        QTest::mouseMove(window_.get(), (from + (to - from) * step / steps).toPoint());
-    }
-    // The finger rests before it lifts, so the list does not roll on.
-    QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, to.toPoint(), restMilliseconds);
-    Settle();
 }
 
 void Stage::AddPictureLines() {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "script/Script.h"
+#include "stage/Pointer.h"
 
 #include <QImage>
 #include <QList>
-#include <QPointF>
 
 class QQuickItem;
 
@@ -31,6 +31,7 @@ public:
 
     Playthrough play;
     Script script;
+    Pointer pointer;
 
 private:
     void GameStarted() override {}
@@ -41,7 +42,6 @@ private:
     /// The visible controls that "Class.Action [LOCATION]", a location or a name in quotes means.
     QList<QQuickItem*> ControlsMeant(Words& words);
     bool ScrollIntoReach(QQuickItem& control);
-    void Drag(QPointF from, QPointF to);
     void AddPictureLines();
     QImage Shoot();
     /// A blemish in the window is a bad line.
