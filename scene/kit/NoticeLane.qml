@@ -1,5 +1,4 @@
 import QtQuick
-import Evermarch
 
 // Shows as many of its `wanted` children as its `room` holds. A newcomer is seen at once, and if
 // there are too many they take turns.
