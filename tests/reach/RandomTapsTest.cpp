@@ -22,13 +22,6 @@ int Setting(const char* name, int otherwise) {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : otherwise;
 }
 
-QString TitleOf(const QQuickItem& control) {
-    return QStringList{control.property("action").toString(),
-                       control.property("location").toString(),
-                       '"' + control.property("name").toString() + '"'}
-        .join(' ');
-}
-
 /// A player who taps whatever is in reach, and now and then waits, leaves or loses the game.
 class RandomTaps : public testing::Test {
 protected:
@@ -72,19 +65,7 @@ private:
         if (!stage_.play.log.errors.empty()) {
             throw BadLine("the game logged an error: " + stage_.play.log.errors.front());
         }
-        LookBehindTheModal();
-    }
-
-    void LookBehindTheModal() {
-        const QList<QQuickItem*> items = ItemsOf(*stage_.Window().contentItem());
-        const auto modal = std::find_if(items.rbegin(), items.rend(), [](const QQuickItem* item) {
-            return item->isVisible() && (IsA(*item, "Popup") || IsA(*item, "Sheet"));
-        });
-        for (auto beneath = modal; beneath != items.rend(); ++beneath) {
-            if (IsA(**beneath, "Tappable") && PointInReach(**beneath)) {
-                throw BadLine(TitleOf(**beneath).toStdString() + " is in reach through a modal");
-            }
-        }
+        LookBehindTheModal(stage_);
     }
 
     /// What was seldom tapped is preferred, or most screens would be closed as soon as opened.

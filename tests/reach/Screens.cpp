@@ -47,4 +47,23 @@ QStringList ScreensInReach(Stage& stage) {
     });
 }
 
+QString TitleOf(const QQuickItem& control) {
+    return QStringList{control.property("action").toString(),
+                       control.property("location").toString(),
+                       '"' + control.property("name").toString() + '"'}
+        .join(' ');
+}
+
+void LookBehindTheModal(Stage& stage) {
+    const QList<QQuickItem*> items = ItemsOf(*stage.Window().contentItem());
+    const auto modal = std::find_if(items.rbegin(), items.rend(), [](const QQuickItem* item) {
+        return item->isVisible() && (IsA(*item, "Popup") || IsA(*item, "Sheet"));
+    });
+    for (auto beneath = modal; beneath != items.rend(); ++beneath) {
+        if (IsA(**beneath, "Tappable") && PointInReach(**beneath)) {
+            throw BadLine(TitleOf(**beneath).toStdString() + " is in reach through a modal");
+        }
+    }
+}
+
 } // namespace evermarch

@@ -20,4 +20,8 @@ QStringList ShownScreens(Stage& stage);
 /// Those that have a control in reach. The last is the one in front.
 QStringList ScreensInReach(Stage& stage);
 
+QString TitleOf(const QQuickItem& control);
+/// A bad line if a control beneath the top sheet or popup can be tapped.
+void LookBehindTheModal(Stage& stage);
+
 } // namespace evermarch

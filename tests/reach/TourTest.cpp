@@ -71,6 +71,7 @@ private:
         if (inReach_.isEmpty() || inReach_.last().toStdString() != screen) {
             throw BadLine("in reach are: " + inReach_.join(' ').toStdString());
         }
+        LookBehindTheModal(stage);
         if (!visited_.contains(inReach_.last())) {
             ScrollTheLists();
         }
