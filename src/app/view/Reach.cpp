@@ -23,7 +23,10 @@ QQuickItem* TopmostAt(QQuickItem& item, QPointF point) {
             return hit;
         }
     }
-    return inside && item.acceptedMouseButtons().testFlag(Qt::LeftButton) ? &item : nullptr;
+    // A MouseArea has an `enabled` of its own, which hides the item's.
+    const bool takesTap = inside && item.acceptedMouseButtons().testFlag(Qt::LeftButton) &&
+                          item.property("enabled").toBool();
+    return takesTap ? &item : nullptr;
 }
 
 } // namespace
