@@ -10,7 +10,7 @@ Item {
     OnDemand { object: "Navigation.HomeScreen"; HomeView {} }
 
     // The screens that take the home view's place.
-    OnDemand { object: "Navigation.FestungScreen"; CastleScreen {} }
+    OnDemand { object: "Navigation.FestungScreen"; unhurried: farm.shown; CastleScreen {} }
     OnDemand { object: "Navigation.MapScreen"; MapScreen {} }
     OnDemand { object: "Navigation.CharScreen"; HeroScreen {} }
     OnDemand { id: battery; object: "Navigation.BatterySaveScreen"; BatteryScreen {} }
@@ -45,7 +45,7 @@ Item {
     OnDemand { object: "Navigation.MarketScreen"; MarketSheet {} }
     OnDemand { object: "Navigation.ArmoryScreen"; ArmorySheet {} }
     OnDemand { object: "Navigation.TrainingScreen"; TrainingSheet {} }
-    OnDemand { object: "Navigation.FarmScreen"; FarmSheet {} }
+    OnDemand { id: farm; object: "Navigation.FarmScreen"; FarmSheet {} }
     OnDemand { object: "Navigation.ReliktScreen"; RelicSheet {} }
     OnDemand { object: "Navigation.SkillScreen"; SkillSheet {} }
     OnDemand {

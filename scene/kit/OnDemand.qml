@@ -9,6 +9,8 @@ Item {
     // A second reason to be there.
     property bool needed: false
     readonly property bool shown: binding.shown || needed
+    // Lets it come a few frames late, so that what opens over it need not wait for it.
+    property alias unhurried: loader.asynchronous
     default property alias content: loader.sourceComponent
 
     anchors.fill: parent
@@ -18,6 +20,7 @@ Item {
     Loader {
         id: loader
         anchors.fill: parent
+        visible: status === Loader.Ready
         active: screen.shown || Game.wholeScene
     }
 }

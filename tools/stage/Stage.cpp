@@ -7,6 +7,8 @@
 #include "view/Reach.h"
 
 #include <QInputMethodEvent>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QTest>
 
@@ -17,6 +19,8 @@ namespace evermarch {
 namespace {
 
 constexpr QSize phoneSize(540, 960);
+/// For a screen that is built in the background; the wait ends when it is there.
+constexpr int patientMilliseconds = 60'000;
 constexpr int sheetColumns = 8;
 
 void Complain(const QStringList& complaints) {
@@ -85,6 +89,7 @@ void Stage::GameEnding() {
 
 void Stage::Settle() {
     Window().Bridge().Publish();
+    window_->engine()->incubationController()->incubateFor(patientMilliseconds);
     for (int round = 0; round < 4; ++round) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -87,6 +87,9 @@ void GameBridge::Tell(bool patient) {
             touched.append(channel);
         }
     });
+    // What the rules showed last lies on top, and so comes first: a screen beneath it may then
+    // take its time.
+    std::reverse(touched.begin(), touched.end());
     for (SceneChannel* channel : touched) {
         if (!patient || !channel->TextMayWait(frames_)) {
             channel->Announce();
