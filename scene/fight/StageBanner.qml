@@ -30,7 +30,16 @@ Item {
         SceneObject { id: plainWave; name: "BattleManager.waveText" }
         SceneObject { id: pace; name: "StageBackgroundManager.NextBattleSpeed" }
         OneOf { id: rank; names: Game.variants("BattleManager.", ["boss", "worldBoss", "finalBoss"], "WaveText") }
-        Chip { visible: plainWave.shown; icon: "icons/skull"; object: "StageManager.waveText" }
+        Chip {
+            // The count runs past the stage's last enemy for a frame, and a racing text rests longer.
+            readonly property var counts: wave.text.split(" / ")
+
+            visible: plainWave.shown
+            icon: "icons/skull"
+            text: Math.min(...counts) + " / " + counts[1]
+
+            SceneObject { id: wave; name: "StageManager.waveText" }
+        }
         Chip {
             visible: rank.number > 0
             color: rank.number > 1 ? Theme.gemShade : Theme.ribbon
