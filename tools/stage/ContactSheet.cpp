@@ -8,7 +8,8 @@ QImage ContactSheet(const QList<QImage>& pictures, int columns) {
     const QSize cell = pictures.first().size();
     const int count = static_cast<int>(pictures.size());
     const int rows = (count + columns - 1) / columns;
-    QImage sheet(columns * cell.width(), rows * cell.height(), QImage::Format_RGB32);
+    QImage sheet(std::min(columns, count) * cell.width(), rows * cell.height(),
+                 QImage::Format_RGB32);
     sheet.fill(Qt::black);
     QPainter painter(&sheet);
     for (int index = 0; index < count; ++index) {
