@@ -35,12 +35,14 @@ Sheet {
             required property var modelData
             readonly property string prefix: "ReliktManager." + modelData.word
 
+            visible: panel.shown
             picture: "relics/" + modelData.art
             tileColor: modelData.color
             title.text: modelData.name
             detail { object: prefix + "UpgradeLevelText"; text: "Level " + detail.value }
             effect { object: prefix + "PowerText"; text: effect.value + " " + modelData.raises }
 
+            SceneObject { id: panel; name: card.prefix + "Upgrade" }
             BuyButton {
                 anchors.fill: parent
                 action: "ReliktManager.Buy" + card.modelData.buy + "Upgrade"

@@ -30,7 +30,9 @@ Text PowerText(Relic relic, LargeNumber power) {
 
 ReliktManager::Offer::Offer(const SceneScope& objects, std::string_view word)
     : toBuy(objects(word, "UpgradeToBuy")), upgradeText(objects(word, "UpgradeText")),
-      powerText(objects(word, "PowerText")), levelText(objects(word, "UpgradeLevelText")) {}
+      powerText(objects(word, "PowerText")), levelText(objects(word, "UpgradeLevelText")) {
+    objects.Shown(word, "Upgrade");
+}
 
 ReliktManager::ReliktManager(Data& data, Platform& platform)
     : data_(data), objects_(platform.scene, "ReliktManager"),
