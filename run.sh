@@ -5,7 +5,7 @@ root=$(cd "$(dirname "$0")" && pwd)
 
 "$root/scripts/setup.sh" game
 if [ ! -f "$root/build/release/build.ninja" ]; then
-    (cd "$root" && cmake --preset release -DEVERMARCH_TESTS=OFF)
+    (cd "$root" && cmake --preset release)
 fi
 cmake --build "$root/build/release" --target evermarch
 exec "$root/build/release/bin/evermarch" "$@"
