@@ -3,8 +3,6 @@ import Evermarch
 
 // The plate at the foot of a site, no wider than its `title` and the `note` under that.
 Plate {
-    id: sign
-
     property alias title: titleLabel
     property alias note: noteAmount
     property var tone: Theme.plainTone

@@ -4,10 +4,6 @@ import Evermarch
 // Level, name, balances and the hero's three totals, above every screen. Beside the rank ring they
 // stand in three columns.
 Item {
-    id: header
-
-    readonly property int gutter: 16
-
     width: Theme.canvasWidth
     height: Theme.headerHeight
 
@@ -32,10 +28,10 @@ Item {
     }
 
     CoinTier { id: coin; set: "Header" }
-    Purse { id: coins; x: level.x + level.width + header.gutter; y: 80; width: 284; icon: coin.icon; object: "Controller.coinsText" }
+    Purse { id: coins; x: level.x + level.width + Theme.gap; y: 80; width: 284; icon: coin.icon; object: "Controller.coinsText" }
     HeaderCounter { over: coins; known: "FestungsManager.SoulsHeader"; icon: "icons/soul"; object: "SeelenernterManager.soulsText" }
 
-    Purse { id: diamonds; x: coins.x + coins.width + header.gutter; y: 80; width: 200; icon: "icons/diamond"; object: "Controller.diamondsText" }
+    Purse { id: diamonds; x: coins.x + coins.width + Theme.gap; y: 80; width: 200; icon: "icons/diamond"; object: "Controller.diamondsText" }
     HeaderCounter { over: diamonds; known: "FestungsManager.ShadowRunesHeader"; icon: "icons/shadow-rune"; object: "SchattenSchmiedeManager.shadowRunesHeaderText" }
 
     HeroTotals { id: totals; x: 204; y: 166 }

@@ -3,8 +3,6 @@ import Evermarch
 
 // The red mark on a control's corner that says there is something to do behind it.
 Plate {
-    id: badge
-
     // It shows while any of them does.
     property alias objects: any.names
     property alias text: label.text

@@ -6,7 +6,6 @@ Shown {
     id: lock
 
     property alias text: label.text
-    property alias label: label.object
     readonly property bool upright: width < 2 * height
 
     anchors.fill: parent
@@ -15,7 +14,6 @@ Shown {
     MouseArea { anchors.fill: parent }
     Plate { anchors.fill: parent; color: Theme.bar; border: Theme.line; borderColor: Theme.ink }
     Icon {
-        id: padlock
         x: lock.upright ? (lock.width - size) / 2 : 24
         y: lock.upright ? lock.height / 2 - size : (lock.height - size) / 2
         size: lock.upright ? 60 : 72

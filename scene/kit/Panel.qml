@@ -3,8 +3,6 @@ import Evermarch
 
 // Paper in a frame under a title ribbon: what sheets and popups are made of.
 Plate {
-    id: panel
-
     property alias title: ribbon.text
     property alias titleObject: ribbon.object
     default property alias content: page.data

@@ -7,7 +7,6 @@ Button {
 
     property string picture
     property alias caption: label.text
-    property alias captionObject: label.object
 
     implicitWidth: 164
     implicitHeight: 164
