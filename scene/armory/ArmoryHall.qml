@@ -22,7 +22,7 @@ Vista {
             height: 288
             object: "ArmoryManager.Total" + modelData.word + "Boost"
 
-            Plate { anchors.fill: parent; color: Theme.bar; border: Theme.line; borderColor: Theme.ink }
+            Board { anchors.fill: parent }
             Column {
                 anchors { fill: parent; margins: 24 }
                 spacing: 8

@@ -2,7 +2,7 @@ import QtQuick
 import Evermarch
 
 // A short text with its icon on a dark pill.
-Plate {
+Board {
     property alias icon: amount.icon
     property alias object: amount.object
     property alias text: amount.text
@@ -12,9 +12,6 @@ Plate {
     width: 24 * Math.ceil((amount.width + 48) / 24)
     height: 64
     radius: 32
-    color: Theme.bar
-    border: Theme.line
-    borderColor: Theme.ink
 
     Amount { id: amount; anchors.centerIn: parent; size: Theme.smallText; maximumWidth: 520 }
 }

@@ -5,14 +5,12 @@ import Evermarch
 Item {
     Rectangle { anchors.fill: parent; color: Theme.shadow; opacity: 0.6 }
 
-    Plate {
+    Board {
         x: 200
         y: 620
         width: 680
         height: 224
         radius: 32
-        color: Theme.bar
-        border: Theme.line
         borderColor: Theme.danger
 
         Amount { anchors.horizontalCenter: parent.horizontalCenter; y: 22; icon: "icons/skull"; size: 64; color: Theme.danger; text: "Defeated!" }

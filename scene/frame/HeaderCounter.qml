@@ -2,7 +2,7 @@ import QtQuick
 import Evermarch
 
 // A lesser balance, in a slim pill `over` one of the header's purses while the rules show `known`.
-Plate {
+Well {
     required property Item over
     property alias known: mark.name
     property alias icon: picture.source
@@ -13,10 +13,6 @@ Plate {
     width: over.width - 8
     height: 56
     visible: mark.shown
-    radius: height / 2
-    color: Theme.well
-    border: 4
-    borderColor: Theme.ink
 
     SceneObject { id: mark }
     Icon { id: picture; x: -4; y: -2; size: 60 }

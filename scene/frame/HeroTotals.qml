@@ -2,13 +2,9 @@ import QtQuick
 import Evermarch
 
 // Damage, defence and healing, each in the middle of a third of one strip.
-Plate {
+Well {
     width: 864
     height: 76
-    radius: height / 2
-    color: Theme.well
-    border: 4
-    borderColor: Theme.ink
 
     component Total: Amount {
         required property int place

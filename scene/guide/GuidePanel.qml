@@ -17,7 +17,7 @@ Shown {
         object: "BeginnerGuideManager.ShowGuideText"
 
         Blocker {}
-        Plate { anchors.fill: parent; color: Theme.paper; border: Theme.line; borderColor: Theme.ink }
+        Board { anchors.fill: parent; color: Theme.paper }
         InkLabel {
             anchors { left: parent.left; leftMargin: 166; right: claim.left; rightMargin: Theme.gap }
             height: parent.height

@@ -2,7 +2,7 @@ import QtQuick
 import Evermarch
 
 // One slot on the hero screen: its item, the transmog that it wears instead, and the item's name.
-Plate {
+Board {
     id: card
 
     // One of `Slots.all`, and its place among them.
@@ -12,9 +12,6 @@ Plate {
 
     width: 252
     height: 268
-    color: Theme.bar
-    border: Theme.line
-    borderColor: Theme.ink
 
     EquippedItem { x: 38; y: -52; slot: card.modelData; colors: card.modelData.word + "BG" }
     Shown {

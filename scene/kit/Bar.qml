@@ -2,7 +2,7 @@ import QtQuick
 import Evermarch
 
 // A progress bar: the `fill` object in front, its `eased` twin trailing behind, a `label` on top.
-Plate {
+Board {
     id: bar
 
     property alias fill: front.name
@@ -20,9 +20,6 @@ Plate {
     implicitWidth: 360
     implicitHeight: 60
     radius: height / 2
-    color: Theme.bar
-    border: Theme.line
-    borderColor: Theme.ink
 
     SceneObject { id: front }
     SceneObject { id: trail }

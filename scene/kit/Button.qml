@@ -20,13 +20,11 @@ Tappable {
     name: text
 
     SceneObject { id: binding }
-    Plate {
+    Board {
         anchors { fill: parent; topMargin: button.sunk }
         color: button.tone[0]
         shade: button.tone[1]
         lip: 12 - button.sunk
-        border: Theme.line
-        borderColor: Theme.ink
         gloss: true
     }
     Item {

@@ -12,7 +12,7 @@ Shown {
 
     // Takes the taps, and leaves the wheel to the list around it.
     MouseArea { anchors.fill: parent }
-    Plate { anchors.fill: parent; color: Theme.bar; border: Theme.line; borderColor: Theme.ink }
+    Board { anchors.fill: parent }
     Icon {
         x: lock.upright ? (lock.width - size) / 2 : 24
         y: lock.upright ? lock.height / 2 - size : (lock.height - size) / 2

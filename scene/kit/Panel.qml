@@ -15,12 +15,10 @@ Plate {
     borderColor: Theme.ink
 
     Blocker {}
-    Plate {
+    Board {
         anchors { fill: parent; margins: 28; topMargin: 96 }
         radius: 28
         color: Theme.paper
-        border: Theme.line
-        borderColor: Theme.ink
 
         Item { id: page; anchors { fill: parent; margins: 24 } }
     }

@@ -2,7 +2,7 @@ import QtQuick
 import Evermarch
 
 // A balance: a dark pill with its currency's `icon` on the left end.
-Plate {
+Well {
     id: purse
 
     property alias object: label.object
@@ -11,10 +11,6 @@ Plate {
 
     implicitWidth: 280
     implicitHeight: 72
-    radius: height / 2
-    color: Theme.well
-    border: 4
-    borderColor: Theme.ink
 
     Icon { x: -4; anchors.verticalCenter: parent.verticalCenter; size: 76; source: purse.icon }
     Label {

@@ -2,15 +2,13 @@ import QtQuick
 import Evermarch
 
 // The title of a sheet or a popup.
-Plate {
+Board {
     property alias text: label.text
     property alias object: label.object
 
     width: Math.max(480, label.implicitWidth + 80)
     height: 112
     color: Theme.ribbon
-    border: Theme.line
-    borderColor: Theme.ink
 
     Label { id: label; anchors.centerIn: parent; maximumWidth: 580; size: Theme.largeText }
 }

@@ -12,7 +12,7 @@ Shown {
     anchors.fill: tile
 
     Blocker {}
-    Plate { anchors.fill: parent; color: Theme.bar; border: Theme.line; borderColor: Theme.ink }
+    Board { anchors.fill: parent }
     Icon {
         id: hint
         anchors.horizontalCenter: parent.horizontalCenter

@@ -22,15 +22,13 @@ Tappable {
         anchors { left: picture.right; right: track.left; margins: 20; verticalCenter: parent.verticalCenter }
         text: toggle.name
     }
-    Plate {
+    Board {
         id: track
         anchors { right: parent.right; margins: 24; verticalCenter: parent.verticalCenter }
         width: 180
         height: 84
         radius: 42
         color: toggle.on ? Theme.go : Theme.offShade
-        border: Theme.line
-        borderColor: Theme.ink
 
         Label { x: toggle.on ? 14 : 80; width: 88; height: 84; size: Theme.smallText; text: toggle.on ? "On" : "Off" }
         Plate {

@@ -24,13 +24,11 @@ FullScreen {
         NumberAnimation { target: hero; property: "swing"; to: 0; duration: 200 }
     }
 
-    Plate {
+    Board {
         x: 32
         y: 56
         width: 140
         height: 80
-        color: Theme.bar
-        border: Theme.line
         borderColor: Theme.gold
 
         Label { anchors.fill: parent; text: "Ad" }

@@ -9,7 +9,7 @@ Item {
     Shown {
         object: "MapManager.InfinityStage"
 
-        Plate { anchors { fill: stage; margins: -20 } radius: 32; color: Theme.bar; border: Theme.line; borderColor: Theme.diamond }
+        Board { anchors { fill: stage; margins: -20 } radius: 32; borderColor: Theme.diamond }
         Label {
             id: stage
             x: -width / 2

@@ -52,15 +52,13 @@ Item {
             text: "Reach stage " + (100 * region.index + (region.endless ? 1 : 0))
         }
     }
-    Plate {
+    Board {
         x: 20
         y: parent.height - height - 160 // Clear of the hero's pin on the last stops of the region below.
         width: 400
         height: 80
         visible: region.inSight
         color: Theme.ribbon
-        border: Theme.line
-        borderColor: Theme.ink
 
         Label { anchors { fill: parent; margins: 12 } text: Regions.names[region.index] }
     }

@@ -54,15 +54,12 @@ FullScreen {
         }
     }
 
-    Plate {
+    Board {
         x: 18
         y: Theme.headerHeight + 18
         width: highest.width + 48
         height: 92
         radius: 46
-        color: Theme.bar
-        border: Theme.line
-        borderColor: Theme.ink
 
         Amount {
             id: highest

@@ -12,7 +12,7 @@ Item {
     SceneObject { id: banner; name: "StageBackgroundManager.NextStageBG" }
     OneOf { id: region; names: Game.variants("StageBackgroundManager.next", Regions.words.slice(1)) }
 
-    Plate { width: parent.width; height: 260; color: Theme.bar; border: Theme.line; borderColor: Theme.gold }
+    Board { width: parent.width; height: 260; borderColor: Theme.gold }
     Picture {
         x: 24
         y: 24

@@ -17,7 +17,7 @@ Tappable {
     SceneObject { id: bubble; name: "SpruchManager.ShowSprechblase" }
     SceneObject { id: here; name: "SpruchManager.Sprechblase" + speech.view }
 
-    Plate { anchors.fill: parent; radius: 44; color: Theme.white; border: Theme.line; borderColor: Theme.ink }
+    Board { anchors.fill: parent; radius: 44; color: Theme.white }
     Picture { x: 110; y: parent.height - 10; width: 72; height: 56; source: "effects/bubble-tail" }
     InkLabel {
         anchors { fill: parent; margins: 12; leftMargin: 28; rightMargin: 28 }
