@@ -34,11 +34,9 @@ Card {
         object: card.levelStem + "LevelText"
         text: "Level " + value
     }
-    InkLabel {
+    InkCaption {
         anchors { left: bar.left; right: bar.right }
         y: 74
-        size: Theme.smallText
-        color: Theme.faded
         object: card.barStem + "TotalText"
     }
     Bar {

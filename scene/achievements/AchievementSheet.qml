@@ -9,10 +9,8 @@ Sheet {
     head: [
         Fact { caption: "Achievement points"; icon: "icons/trophy"; object: "AchievementManager.achievementPointsText" },
         Fact { caption: "Boost to all hero stats"; icon: "icons/power"; object: "AchievementManager.achievementBoostText" },
-        Paragraph {
+        Footnote {
             align: Qt.AlignHCenter
-            size: Theme.smallText
-            color: Theme.faded
             text: "Each new level adds 10 points and 0.5%, for good."
         }
     ]

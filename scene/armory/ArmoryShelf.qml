@@ -33,7 +33,7 @@ Column {
             anchors { left: frame.right; right: parent.right; margins: 20; verticalCenter: parent.verticalCenter }
             spacing: 8
 
-            InkLabel { size: Theme.smallText; color: Theme.faded; text: "Equipped" }
+            InkCaption { text: "Equipped" }
             InkLabel { width: parent.width; size: 48; object: "EquipmentManager." + shelf.slot.lower + "ArmoryNameText" }
             InkLabel {
                 width: parent.width
@@ -47,9 +47,7 @@ Column {
             }
         }
     }
-    Paragraph {
-        size: Theme.smallText
-        color: Theme.faded
+    Footnote {
         text: "Equipped items level up from harvested souls. An item's passive boost counts even after you put it away."
     }
 }

@@ -19,9 +19,7 @@ Popup {
     InkLabel { width: parent.width; align: Qt.AlignHCenter; text: "The next level adds" }
     Fact { caption: "While equipped"; icon: popup.slot.icon; object: "ArmoryManager." + popup.slot.lower + "CharScreenEquipToGetText" }
     Fact { caption: "Passive"; icon: popup.slot.icon; object: "ArmoryManager." + popup.slot.lower + "CharScreenUnEquipToGetText" }
-    Paragraph {
-        size: Theme.smallText
-        color: Theme.faded
+    Footnote {
         text: "Once the soul harvester is built, the souls of every kill level up your equipped items."
     }
 }

@@ -13,7 +13,7 @@ Card {
 
     height: 256
 
-    InkLabel { id: headingLabel; x: 16; y: 16; width: 176; align: Qt.AlignHCenter; size: Theme.smallText; color: Theme.faded }
+    InkCaption { id: headingLabel; x: 16; y: 16; width: 176; align: Qt.AlignHCenter }
     Item { id: place; x: 16; y: 62; width: 176; height: 176 }
     Column {
         anchors { left: place.right; right: parent.right; margins: 24; verticalCenter: parent.verticalCenter }

@@ -48,9 +48,7 @@ Sheet {
 
         SceneObject { id: automatic; name: "ArmoryManager.AutoEquipButtonON" }
     }
-    Paragraph {
-        size: Theme.smallText
-        color: Theme.faded
+    Footnote {
         text: "A transmog wears this item's look and changes no boost. Each look is paid for once."
     }
 }

@@ -18,8 +18,8 @@ Card {
 
     Tile { x: 16; y: 18; width: 84; height: 84; color: card.slot.color; Icon { anchors.centerIn: parent; size: 64; source: card.slot.icon } }
     InkLabel { x: 114; y: 14; width: 340; text: card.slot.stat }
-    InkLabel { x: 114; y: 62; width: 340; size: Theme.smallText; color: Theme.faded; object: card.prefix + "LevelText"; text: "Level " + value }
-    InkLabel { anchors.fill: timer; visible: !working.shown; size: Theme.smallText; color: Theme.faded; text: "Starts work at level 1" }
+    InkCaption { x: 114; y: 62; width: 340; object: card.prefix + "LevelText"; text: "Level " + value }
+    InkCaption { anchors.fill: timer; visible: !working.shown; text: "Starts work at level 1" }
     Bar {
         id: timer
         anchors { left: parent.left; right: power.left; bottom: parent.bottom; margins: 16; bottomMargin: 14 }

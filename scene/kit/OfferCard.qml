@@ -20,7 +20,7 @@ Card {
         spacing: 6
 
         InkLabel { id: titleLabel; width: parent.width; size: 48 }
-        InkLabel { id: detailLabel; width: parent.width; visible: text !== ""; size: Theme.smallText; color: Theme.faded }
+        InkCaption { id: detailLabel; width: parent.width; visible: text !== "" }
         InkLabel { id: effectLabel; width: parent.width; visible: text !== ""; size: Theme.smallText; color: Theme.good }
     }
     Item {

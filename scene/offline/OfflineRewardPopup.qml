@@ -20,10 +20,8 @@ Popup {
         Prize { width: prizes.share; caption: "Experience"; icon: "icons/exp"; object: "OfflineManager.earnedExpText" }
         Prize { width: prizes.share; visible: souls.shown; caption: "Souls"; icon: "icons/soul"; object: "OfflineManager.earnedSoulsText" }
     }
-    Paragraph {
+    Footnote {
         align: Qt.AlignHCenter
-        size: Theme.smallText
-        color: Theme.faded
         text: "Your hero fights on for up to " + limit.text + " while you are away. The market sells more time."
               + (itemSouls.shown ? " Your equipped items have gained experience too." : "")
     }

@@ -16,10 +16,8 @@ Sheet {
         Prize { width: prizes.share; caption: "Coins"; coinSet: "QuestReward"; object: "QuestManager.questRewardText" }
         Prize { width: prizes.share; caption: "Building material"; icon: "icons/material"; object: "QuestManager.materialRewardText" }
     }
-    Paragraph {
+    Footnote {
         align: Qt.AlignHCenter
-        size: Theme.smallText
-        color: Theme.faded
         text: "Claim the reward to get a new quest. The higher your best stage is by then, the more it pays."
     }
     ButtonRow {

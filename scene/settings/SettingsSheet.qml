@@ -32,7 +32,7 @@ Sheet {
             FrameRateButton { width: rates.share; option: "60"; text: "60" }
             FrameRateButton { width: rates.share; option: "NoLimit"; text: "No limit" }
         }
-        Paragraph { y: 250; align: Qt.AlignHCenter; size: Theme.smallText; color: Theme.faded; text: "Your choice is kept, but the game runs at 60." }
+        Footnote { y: 250; align: Qt.AlignHCenter; text: "Your choice is kept, but the game runs at 60." }
     }
 
     SceneObject { id: overAnHour; name: "SettingsManager.playTimeHourTextShow" }

@@ -15,11 +15,9 @@ Sheet {
         SceneObject { id: earned; name: "SkillManager.totalSkillPointsText" }
         SceneObject { id: stagesPay; name: "SkillManager.showNextAPStageText" }
         Purse { id: points; width: 380; icon: "icons/attribute-point"; text: unspent.text + earned.text + " AP" }
-        InkLabel {
+        InkCaption {
             anchors { fill: parent; leftMargin: points.width + Theme.gap }
             align: Qt.AlignRight
-            size: Theme.smallText
-            color: Theme.faded
             object: "SkillManager.nextStagePointsText"
             text: stagesPay.shown ? value : "Each hero level earns 1 AP."
         }

@@ -52,13 +52,11 @@ Card {
             width: parent.width
 
             InkLabel { id: title; height: 56; size: 48; text: card.minion.name }
-            InkLabel {
+            InkCaption {
                 width: parent.width - title.width
                 height: 56
                 visible: card.hired
                 align: Qt.AlignRight
-                size: Theme.smallText
-                color: Theme.faded
                 object: card.minion.lower + "LevelText"
                 text: "Level " + value
             }

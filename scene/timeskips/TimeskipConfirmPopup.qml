@@ -28,10 +28,8 @@ Popup {
     Fact { caption: "Coins"; coinSet: "TimeSkipReward"; object: "TimeskipManager.timeskipCoinsText" }
     Fact { caption: "Experience"; icon: "icons/exp"; object: "TimeskipManager.timeskipExpText" }
     Fact { visible: souls.shown; caption: "Souls"; icon: "icons/soul"; object: "TimeskipManager.timeskipSoulsText" }
-    Paragraph {
+    Footnote {
         align: Qt.AlignHCenter
-        size: Theme.smallText
-        color: Theme.faded
         text: "Your hero stays on this stage and is healed."
               + (souls.shown ? " Your equipped items gain experience too." : "")
     }

@@ -1,0 +1,8 @@
+import QtQuick
+import Evermarch
+
+// One line of small print on paper.
+InkLabel {
+    size: Theme.smallText
+    color: Theme.faded
+}
