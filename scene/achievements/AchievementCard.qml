@@ -39,15 +39,10 @@ Card {
         y: 74
         object: card.barStem + "TotalText"
     }
-    Bar {
+    CountedBar {
         id: bar
         anchors { left: medal.right; right: parent.right; bottom: parent.bottom; margins: 22 }
         fillColor: Theme.sky
-        fill: card.barStem + "BarFill"
-        eased: card.barStem + "BarFillSmooth"
-        text: progress.text + " / " + need.text
-
-        SceneObject { id: progress; name: card.barStem + "BarCurrentText" }
-        SceneObject { id: need; name: card.barStem + "BarNextText" }
+        prefix: card.barStem + "Bar"
     }
 }

@@ -34,15 +34,11 @@ Card {
                 text: "Level " + value
             }
         }
-        Bar {
+        CountedBar {
             width: parent.width
-            fill: card.prefix + "ExpBarFill"
-            eased: card.prefix + "ExpBarFillSmooth"
+            prefix: card.prefix + "ExpBar"
             fillColor: Theme.experience
-            text: collected.text + " / " + need.text
 
-            SceneObject { id: collected; name: card.prefix + "ExpBarCurrentText" }
-            SceneObject { id: need; name: card.prefix + "ExpBarNextText" }
             Icon { x: -8; y: -4; size: 68; source: "icons/soul" }
         }
         FactLine { inked: true; caption: "While equipped"; object: card.prefix + "EquipValueText" }

@@ -36,16 +36,13 @@ Card {
         color: card.completed ? Theme.good : Theme.ink
         object: "QuestManager.questNameText"
     }
-    Bar {
+    CountedBar {
         id: bar
         anchors { left: name.left; right: name.right; bottom: tile.bottom }
         height: 76
-        fill: "QuestManager.questBarFill"
-        eased: "QuestManager.questBarFillSmooth"
-        text: progress.text + " / " + goal.text + (minutes.shown ? " min" : "")
+        prefix: "QuestManager.questBar"
+        unit: minutes.shown ? " min" : ""
 
         SceneObject { id: minutes; name: "QuestManager.questBarMinutes" }
-        SceneObject { id: progress; name: "QuestManager.questBarCurrentText" }
-        SceneObject { id: goal; name: "QuestManager.questBarNextText" }
     }
 }

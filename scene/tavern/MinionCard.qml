@@ -21,8 +21,6 @@ Card {
     SceneObject { id: atHome; name: card.minion.upper + "Image" }
     SceneObject { id: busy; name: "TaverneManager.ShowRewardButton" + card.number }
     SceneObject { id: resting; name: "TaverneManager.ShowTimer" + card.number }
-    SceneObject { id: exp; name: card.minion.lower + "ExpBarCurrentText" }
-    SceneObject { id: need; name: card.minion.lower + "ExpBarNextText" }
 
     Tappable {
         anchors { fill: parent; rightMargin: buttons.width + 32 }
@@ -61,13 +59,12 @@ Card {
                 text: "Level " + value
             }
         }
-        Bar {
+        CountedBar {
             width: parent.width
             visible: card.hired
-            fill: card.minion.lower + "ExpBarFill"
-            eased: card.minion.lower + "ExpBarFillSmooth"
+            prefix: card.minion.lower + "ExpBar"
             fillColor: Theme.experience
-            text: exp.text + " / " + need.text + " XP"
+            unit: " XP"
         }
         Paragraph {
             size: Theme.smallText
