@@ -3,6 +3,9 @@ import Evermarch
 
 // The footer's castle: locked until its stage, then for sale, then the way in.
 Item {
+    // A building's markers count only while it stands.
+    component WhileBuilt: Shown { anchors.fill: parent }
+
     SceneObject { id: locked; name: "FestungsManager.LockedFestungButton" }
     SceneObject { id: needStage; name: "FestungsManager.NeedStageText" }
     SceneObject { id: affordable; name: "FestungsManager.ToBuyFestungBackground" }
@@ -48,15 +51,14 @@ Item {
             objects: Game.variants("FestungsManager.Have", ["Schmied", "Taverne", "Mauer", "Farm", "Seelenernter", "Armory",
                                                             "SeelenSchmiede", "Totems", "Market", "SchattenSchmiede"], "ToBuild")
         }
-        // A building's markers count only while it stands.
-        Shown { anchors.fill: parent; object: "FestungsManager.SchmiedButton"; SmithBadge {} }
-        Shown { anchors.fill: parent; object: "FestungsManager.SeelenernterButton"; HarvesterBadge {} }
-        Shown { anchors.fill: parent; object: "FestungsManager.SeelenschmiedeButton"; SoulForgeBadge {} }
-        Shown { anchors.fill: parent; object: "FestungsManager.SchattenschmiedeButton"; ShadowForgeBadge {} }
-        Shown { anchors.fill: parent; object: "FestungsManager.TotemsButton"; TotemBadge {} }
-        Shown { anchors.fill: parent; object: "FestungsManager.FarmButton"; PetBadge {} }
-        Shown { anchors.fill: parent; object: "FestungsManager.TaverneButton"; TavernBadge {} }
-        Shown { anchors.fill: parent; object: "FestungsManager.MarketButton"; Badge { objects: ["MarketManager.HaveMarketUpgrade"] } }
-        Shown { anchors.fill: parent; object: "FestungsManager.MauerButton"; Badge { objects: ["MauerManager.haveUpgrade2"] } }
+        WhileBuilt { object: "FestungsManager.SchmiedButton"; SmithBadge {} }
+        WhileBuilt { object: "FestungsManager.SeelenernterButton"; HarvesterBadge {} }
+        WhileBuilt { object: "FestungsManager.SeelenschmiedeButton"; SoulForgeBadge {} }
+        WhileBuilt { object: "FestungsManager.SchattenschmiedeButton"; ShadowForgeBadge {} }
+        WhileBuilt { object: "FestungsManager.TotemsButton"; TotemBadge {} }
+        WhileBuilt { object: "FestungsManager.FarmButton"; PetBadge {} }
+        WhileBuilt { object: "FestungsManager.TaverneButton"; TavernBadge {} }
+        WhileBuilt { object: "FestungsManager.MarketButton"; MarketBadge {} }
+        WhileBuilt { object: "FestungsManager.MauerButton"; Badge { objects: ["MauerManager.haveUpgrade2"] } }
     }
 }

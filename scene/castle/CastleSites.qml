@@ -36,7 +36,7 @@ Item {
         foot: Qt.point(900, 1460); art: "market"; title: "Market"
         word: "Market"; location: "Market"
 
-        Badge { objects: ["MarketManager.HaveMarketUpgrade"] }
+        MarketBadge {}
     }
     CastleSite {
         foot: Qt.point(350, 1780); art: "tavern"; title: "Tavern"

@@ -7,5 +7,5 @@ OneOf {
     property string after
     readonly property color color: Theme.rankColors[Math.max(0, number - 1)]
 
-    names: Game.variants("ExpSystem." + before, ["Brown", "Silver", "Gold", "Platin"], after)
+    names: Game.variants("ExpSystem." + before, Ranks.words, after)
 }

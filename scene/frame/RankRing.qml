@@ -5,16 +5,15 @@ import Evermarch
 Icon {
     id: ring
 
-    readonly property var ranks: ["Brown", "Silver", "Gold", "Platin"]
     readonly property int step: Math.max(0, frame.number - 1)
 
     size: 184
-    source: "ranks/" + ranks[Math.floor(step / 4)].toLowerCase() + step % 4
+    source: "ranks/" + Ranks.pictures[Math.floor(step / 4)] + step % 4
 
     OneOf {
         id: frame
         names: Array.from({ length: 16 }, (_, step) =>
-            "ExpSystem." + ring.ranks[Math.floor(step / 4)] + "Image" + step % 4 + "Stars")
+            "ExpSystem." + Ranks.words[Math.floor(step / 4)] + "Image" + step % 4 + "Stars")
     }
     Label {
         anchors.centerIn: parent

@@ -7,7 +7,7 @@ Popup {
 
     Emblem { picture: "icons/chest" }
     Paragraph { align: Qt.AlignHCenter; text: "Spend 5 diamonds to claim three times the reward for your time away." }
-    Fact { caption: "Your diamonds"; icon: "icons/diamond"; object: "Controller.diamondsText" }
+    DiamondBalance {}
     ButtonRow {
         id: buttons
 

@@ -8,7 +8,7 @@ Popup {
     Emblem { picture: "icons/diamond" }
     Paragraph { align: Qt.AlignHCenter; text: "Spend 10 diamonds for twice the gems and twice the boost?" }
     VariantCard { variant: 3 }
-    Fact { caption: "Your diamonds"; icon: "icons/diamond"; object: "Controller.diamondsText" }
+    DiamondBalance {}
     ButtonRow {
         id: buttons
 

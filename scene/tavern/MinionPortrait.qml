@@ -14,7 +14,7 @@ Item {
     width: 216
     height: width
 
-    OneOf { id: rank; names: Game.variants(portrait.minion.upper, ["Brown", "Silver", "Gold", "Platin"], portrait.copy) }
+    OneOf { id: rank; names: Game.variants(portrait.minion.upper, Ranks.words, portrait.copy) }
     Plate {
         anchors { fill: parent; margins: 16 }
         color: portrait.hired ? [Theme.sky, Theme.danger, Theme.go, Theme.gem][portrait.minion.number - 1] : Theme.off
@@ -22,6 +22,6 @@ Item {
     Picture { id: art; anchors { fill: parent; margins: 16 } source: portrait.minion.art }
     Picture {
         anchors.fill: parent
-        source: "minions/frame-" + ["brown", "silver", "gold", "platin"][Math.max(0, rank.number - 1)]
+        source: "minions/frame-" + Ranks.pictures[Math.max(0, rank.number - 1)]
     }
 }

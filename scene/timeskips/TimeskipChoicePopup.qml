@@ -13,5 +13,5 @@ Popup {
     TimeskipCard { number: 2; hours: 2; tileColor: Theme.sky }
     TimeskipCard { number: 3; hours: 4; tileColor: Theme.gem }
     TimeskipCard { number: 4; hours: 8; tileColor: Theme.danger }
-    Fact { caption: "Your diamonds"; icon: "icons/diamond"; object: "Controller.diamondsText" }
+    DiamondBalance {}
 }
