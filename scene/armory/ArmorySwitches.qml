@@ -2,13 +2,10 @@ import QtQuick
 import Evermarch
 
 // Auto-equip, and beside it the transmog switch once a look is worn.
-Row {
+ButtonRow {
     id: switches
 
-    readonly property int share: looks.shown ? (width - spacing) / 2 : width
-
-    width: parent?.width ?? 0
-    spacing: Theme.gap
+    count: looks.shown ? 2 : 1
 
     Item {
         width: switches.share
