@@ -21,7 +21,7 @@ ButtonRow {
             SceneObject { id: offered; name: "ArmoryManager.AutoEquipButton" }
             OneOf { id: setting; names: Game.variants("ArmoryManager.AutoEquipButton", ["OFF", "ON"]) }
         }
-        Lock { object: "ArmoryManager.LockedAutoEquip"; text: "Auto-equip opens at stage 500" }
+        Lock { object: "ArmoryManager.LockedAutoEquip"; text: "Auto-equip opens at stage " + value }
     }
     Shown {
         id: looks

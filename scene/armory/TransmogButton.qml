@@ -17,7 +17,7 @@ Item {
         name: "Transmog"
         gain: name
         currency: priceTag.shown ? "icons/diamond" : "icons/transmog"
-        price: priceTag.shown ? "-25" : "Owned"
+        price: priceTag.shown ? priceTag.text : "Owned"
 
         SceneObject { id: priceTag; name: "ArmoryManager.show" + place.slot.word + "TransmogCost" }
     }
@@ -28,5 +28,5 @@ Item {
         icon: "icons/transmog"
         text: "Remove look"
     }
-    Lock { object: "ArmoryManager.TransmogStageReached" + place.slot.word; text: "Transmogs open at stage 300" }
+    Lock { object: "ArmoryManager.TransmogStageReached" + place.slot.word; text: "Transmogs open at stage " + value }
 }

@@ -17,9 +17,8 @@ Item {
     property string door: word + "Button"
     property alias location: open.location
     property string currency: "icons/gem"
-    // The object that bars the offer, and what lifts it.
+    // The object that bars the offer until a stage.
     property alias lock: barred.object
-    property string lockText
     property alias sign: plate.title
     default property alias content: corner.data
     readonly property real zoom: camera.scale
@@ -77,7 +76,7 @@ Item {
             pressed: offer.containsPress
             tone: barred.shown ? [Theme.bar, Theme.bar] : affordable.shown ? Theme.goTone : Theme.offTone
             title.text: site.title
-            note { icon: barred.shown ? "icons/lock" : site.currency; text: barred.shown ? site.lockText : price.text }
+            note { icon: barred.shown ? "icons/lock" : site.currency; text: barred.shown ? "Stage " + barred.value : price.text }
 
             Badge {
                 anchors.margins: -22

@@ -48,7 +48,7 @@ Item {
         foot: Qt.point(1450, 1780); art: "shadow-forge"; title: "Shadow forge"
         word: "SchattenSchmiede"; building: "ShadowForge"; door: "SchattenschmiedeButton"; location: "Schattenschmiede"
         currency: "icons/soul-stone"
-        lock: "FestungsManager.SchattenSchmiedeButtonLocked"; lockText: "Stage 400"
+        lock: "FestungsManager.SchattenSchmiedeButtonLocked"
 
         ShadowForgeBadge {}
     }

@@ -15,12 +15,12 @@ Sheet {
     }
     Repeater {
         model: [
-            { name: "Piglet", stage: 75, raises: "coins per kill", color: Theme.go },
-            { name: "Owl", stage: 200, raises: "experience per kill", color: Theme.experience },
-            { name: "Spirit fox", stage: 400, raises: "souls per kill", color: Theme.sky },
-            { name: "Crystal tortoise", stage: 600, raises: "soul harvest", color: Theme.gold },
-            { name: "Griffin", stage: 800, raises: "prestige gems and soul forge upgrades", color: Theme.gem },
-            { name: "Dragon", stage: 1000, raises: "shadow forge upgrades", color: Theme.frame }
+            { name: "Piglet", raises: "coins per kill", color: Theme.go },
+            { name: "Owl", raises: "experience per kill", color: Theme.experience },
+            { name: "Spirit fox", raises: "souls per kill", color: Theme.sky },
+            { name: "Crystal tortoise", raises: "soul harvest", color: Theme.gold },
+            { name: "Griffin", raises: "prestige gems and soul forge upgrades", color: Theme.gem },
+            { name: "Dragon", raises: "shadow forge upgrades", color: Theme.frame }
         ]
 
         PetCard {

@@ -6,7 +6,7 @@ Card {
     id: card
 
     required property int number
-    // Its `name`, the `stage` that unlocks it, what its passive boost `raises`, and its `color`.
+    // Its `name`, what its passive boost `raises`, and its `color`.
     required property var pet
     readonly property string upper: "PetManager.Pet" + number
     readonly property string lower: "PetManager.pet" + number
@@ -75,5 +75,5 @@ Card {
             Badge { objects: [card.upper + "HavePet"] }
         }
     }
-    Lock { id: lock; anchors.fill: panel; object: card.lower + "Locked"; text: "Stage\n" + card.pet.stage }
+    Lock { id: lock; anchors.fill: panel; object: card.lower + "Locked"; text: "Stage\n" + value }
 }

@@ -5,6 +5,8 @@ import Evermarch
 Item {
     property alias object: binding.name
     readonly property alias shown: binding.shown
+    // The object's text: for a lock, the stage that opens it.
+    readonly property alias value: binding.text
 
     visible: binding.shown
 

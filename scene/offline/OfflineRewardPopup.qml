@@ -8,6 +8,7 @@ Popup {
     SceneObject { id: limit; name: "OfflineManager.offlineTimeMAXText" }
     SceneObject { id: souls; name: "OfflineManager.SoulsToGet" }
     SceneObject { id: itemSouls; name: "OfflineManager.SoulsToGet2" }
+    SceneObject { id: cost; name: "OfflineManager.triplePriceText" }
 
     Vista { picture: "places/camp" }
     Fact { caption: "Time away"; icon: "icons/clock"; object: "OfflineManager.offlineTimeText" }
@@ -47,7 +48,7 @@ Popup {
             name: "Claim three times as much"
             affordable: "OfflineManager.ToDiamantOfllineReward"
             gain: "Claim x3"
-            price: "-5"
+            price: "-" + cost.text
             currency: "icons/diamond"
         }
     }

@@ -5,8 +5,10 @@ Popup {
     title: "Triple it?"
     closeAction: "OfflineManager.ClosePopUp"
 
+    SceneObject { id: cost; name: "OfflineManager.triplePriceText" }
+
     Emblem { picture: "icons/chest" }
-    Paragraph { align: Qt.AlignHCenter; text: "Spend 5 diamonds to claim three times the reward for your time away." }
+    Paragraph { align: Qt.AlignHCenter; text: "Spend " + cost.text + " diamonds to claim three times the reward for your time away." }
     DiamondBalance {}
     ButtonRow {
         id: buttons
@@ -16,10 +18,10 @@ Popup {
             width: buttons.share
             height: 164
             action: "OfflineManager.ClaimOfflineReward3x"
-            name: "Pay 5 diamonds"
+            name: "Pay " + cost.text + " diamonds"
             tone: Theme.goTone
             gain: "Claim x3"
-            price: "-5"
+            price: "-" + cost.text
             currency: "icons/diamond"
         }
     }

@@ -5,8 +5,10 @@ Popup {
     title: "Double prestige"
     closeTo: "PrestigePopUp"
 
+    SceneObject { id: cost; name: "PrestigeManager.diamondPriceText" }
+
     Emblem { picture: "icons/diamond" }
-    Paragraph { align: Qt.AlignHCenter; text: "Spend 10 diamonds for twice the gems and twice the boost?" }
+    Paragraph { align: Qt.AlignHCenter; text: "Spend " + cost.text + " diamonds for twice the gems and twice the boost?" }
     VariantCard { variant: 3 }
     DiamondBalance {}
     ButtonRow {
@@ -17,7 +19,7 @@ Popup {
             width: buttons.share
             tone: Theme.goTone
             icon: "icons/diamond"
-            text: "Spend 10"
+            text: "Spend " + cost.text
             action: "PrestigeManager.PrestigeDiamant"
         }
     }

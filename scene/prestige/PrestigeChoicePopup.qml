@@ -8,6 +8,7 @@ Item {
 
     SceneObject { id: confirmation; name: "Navigation.PrePrestigeScreen" }
     SceneObject { id: affordable; name: "PrestigeManager.ToDiamantPrestige" }
+    SceneObject { id: cost; name: "PrestigeManager.diamondPriceText" }
 
     Popup {
         visible: !diamondQuestion.shown
@@ -46,7 +47,7 @@ Item {
                 object: "PrestigeManager.DiamantPrestigeButton"
                 tone: affordable.shown ? Theme.goTone : Theme.offTone
                 icon: "icons/diamond"
-                text: "-10"
+                text: "-" + cost.text
                 name: "Double prestige"
                 location: "PrestigeSurePopUp"
             }

@@ -7,10 +7,11 @@ Popup {
 
     OneOf { id: chosen; names: Game.family("PrestigeManager.Variant", 3, "Chosen") }
     SceneObject { id: due; name: "PrestigeManager.SureToPrestigeBackground" }
+    SceneObject { id: cost; name: "PrestigeManager.diamondPriceText" }
 
     Emblem { picture: "icons/prestige" }
     VariantCard { variant: chosen.number }
-    Fact { visible: chosen.number === 3; caption: "Price"; icon: "icons/diamond"; text: "-10" }
+    Fact { visible: chosen.number === 3; caption: "Price"; icon: "icons/diamond"; text: "-" + cost.text }
     Stakes {
         lost: true
         caption: "Only these start over"

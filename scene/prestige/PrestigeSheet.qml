@@ -6,6 +6,7 @@ Sheet {
     helpTo: "PrestigeInfo"
 
     SceneObject { id: due; name: "PrestigeManager.ToPrestigeBackground" }
+    SceneObject { id: lock; name: "PrestigeManager.PrestigeButtonLocked" }
 
     Vista {
         picture: "places/prestige"
@@ -50,7 +51,7 @@ Sheet {
             name: "End the cooldown"
             affordable: "PrestigeManager.HaveTimerToReset"
             gain: "Skip"
-            price: "-1"
+            label: "PrestigeManager.cooldownPriceText"
             currency: "icons/diamond"
         }
     }
@@ -59,7 +60,7 @@ Sheet {
         visible: !cooldown.visible
         tone: due.shown ? Theme.gemTone : Theme.offTone
         icon: due.shown ? "icons/prestige" : "icons/lock"
-        text: due.shown ? "Prestige" : "Reach stage 20"
+        text: due.shown ? "Prestige" : "Reach stage " + lock.text
         textSize: Theme.largeText
         location: "PrestigePopUp"
     }

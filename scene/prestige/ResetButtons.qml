@@ -16,7 +16,7 @@ Item {
         SceneObject { id: open; name: "PrestigeManager.BackButtonBackground" }
         Badge { objects: ["PrestigeManager.PrestigeToHave"] }
     }
-    TileLock { tile: prestige; object: "PrestigeManager.PrestigeButtonLocked"; text: "Stage 20" }
+    TileLock { tile: prestige; object: "PrestigeManager.PrestigeButtonLocked"; text: "Stage " + value }
 
     SideButton {
         id: rebirth
@@ -29,5 +29,5 @@ Item {
 
         Badge { objects: ["RebirthManager.haveRebirth"] }
     }
-    TileLock { tile: rebirth; object: "RebirthManager.RebirtLockedButton"; text: "Stage 250" }
+    TileLock { tile: rebirth; object: "RebirthManager.RebirtLockedButton"; text: "Stage " + value }
 }

@@ -19,5 +19,5 @@ SideButton {
 
         Badge { objects: ["QuestManager.haveReward"] }
     }
-    TileLock { parent: button; tile: button; object: "QuestManager.QuestButtonLocked"; text: "Stage 10" }
+    TileLock { parent: button; tile: button; object: "QuestManager.QuestButtonLocked"; text: "Stage " + value }
 }

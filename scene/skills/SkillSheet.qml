@@ -53,7 +53,7 @@ Sheet {
                 name: switchedOff.shown ? "Auto-skill" : "Auto-skill raises the lowest"
             }
         }
-        Lock { object: "SkillManager.LockedAutoSkill"; text: "Auto-skill opens at stage 800" }
+        Lock { object: "SkillManager.LockedAutoSkill"; text: "Auto-skill opens at stage " + value }
     }
     OfferCard {
         picture: "icons/reset"

@@ -6,11 +6,11 @@ OfferCard {
     id: card
 
     required property int number
-    required property int hours
+    readonly property string prefix: "TimeskipManager.skip" + number
 
     picture: "timeskips/skip" + number
-    title.text: hours === 1 ? "1 hour" : hours + " hours"
-    detail.text: 60 * hours + " monsters"
+    title { object: prefix + "HoursText"; text: title.value + (title.value === "1" ? " hour" : " hours") }
+    detail { object: prefix + "KillsText"; text: detail.value + " monsters" }
 
     BuyButton {
         anchors.fill: parent
@@ -18,7 +18,7 @@ OfferCard {
         name: "Skip " + card.title.text
         tone: Theme.skyTone
         gain: "Choose"
-        price: "-" + 3 * card.hours
+        label: card.prefix + "PriceText"
         currency: "icons/diamond"
     }
 }

@@ -9,9 +9,9 @@ Popup {
         align: Qt.AlignHCenter
         text: "Get the loot of hours of fighting at once, as on your highest stage. The market's kill power adds more monsters."
     }
-    TimeskipCard { number: 1; hours: 1; tileColor: Theme.go }
-    TimeskipCard { number: 2; hours: 2; tileColor: Theme.sky }
-    TimeskipCard { number: 3; hours: 4; tileColor: Theme.gem }
-    TimeskipCard { number: 4; hours: 8; tileColor: Theme.danger }
+    TimeskipCard { number: 1; tileColor: Theme.go }
+    TimeskipCard { number: 2; tileColor: Theme.sky }
+    TimeskipCard { number: 3; tileColor: Theme.gem }
+    TimeskipCard { number: 4; tileColor: Theme.danger }
     DiamondBalance {}
 }

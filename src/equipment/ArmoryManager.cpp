@@ -42,7 +42,10 @@ ArmoryManager::Tab::Tab(const SceneScope& objects, EquipmentSlot slot)
       transmogControl(objects("Transmog", Word(slot), "Button")),
       transmogWorn(objects("Transmoged", Word(slot))),
       transmogApply(objects("toTransmog", WordUnlessWeapon(slot))),
-      transmogPrice(objects("show", Word(slot), "TransmogCost")) {}
+      transmogPrice(objects("show", Word(slot), "TransmogCost")) {
+    transmogLock.SetText(transmogStage);
+    transmogPrice.SetText(-transmogDiamonds);
+}
 
 void ArmoryManager::Tab::SetOpen(bool open) const {
     screen.SetShown(open);
@@ -54,6 +57,7 @@ ArmoryManager::ArmoryManager(Data& data, Platform& platform)
     : data_(data), time_(platform.time), objects_(platform.scene, "ArmoryManager"),
       tabs_(MakeForEach<EquipmentSlot>([this](auto slot) { return Tab(objects_, slot); })) {
     tabs_[EquipmentSlot::Weapon].SetOpen(true);
+    lockedAutoEquip_.SetText(autoEquipStage);
 }
 
 void ArmoryManager::ArmoryManagerRun() {

@@ -23,7 +23,9 @@ FestungsManager::FestungsManager(Data& data, Platform& platform, CameraZoom& zoo
     : data_(data), time_(platform.time), preferences_(platform.preferences), zoom_(zoom),
       objects_(platform.scene, "FestungsManager"),
       sites_(MakeForEach<Building>(
-          [this](auto building) { return BuildingSite(objects_, building); })) {}
+          [this](auto building) { return BuildingSite(objects_, building); })) {
+    schattenSchmiedeButtonLocked_.SetText(shadowForgeStage);
+}
 
 void FestungsManager::FestungsManagerRun() {
     ClampZoom();

@@ -20,7 +20,9 @@ PetManager::Pen::Pen(const SceneScope& objects, int number)
       levelText(objects("pet", number, "LevelText")),
       totalBoostText(objects("pet", number, "TotalBoostText")),
       passiveBoostText(objects("pet", number, "PassiveBoostText")),
-      barFill(objects("pet", number, "BarFill")) {}
+      barFill(objects("pet", number, "BarFill")) {
+    locked.SetText(unlockStages[number - 1]);
+}
 
 PetManager::PetManager(Data& data, Platform& platform)
     : data_(data), time_(platform.time), objects_(platform.scene, "PetManager"),

@@ -32,7 +32,11 @@ constexpr int prestigeGoal = 8;
 PrestigeManager::PrestigeManager(Data& data, Platform& platform, Resets& resets)
     : data_(data), time_(platform.time), resets_(resets), till_(data, platform.scene),
       objects_(platform.scene, "PrestigeManager"),
-      logoBobbing_(objects_("moveObjectPrestigeLogo"), logoHeight, logoSpeed) {}
+      logoBobbing_(objects_("moveObjectPrestigeLogo"), logoHeight, logoSpeed) {
+    prestigeButtonLocked_.SetText(prestigeStage);
+    objects_("diamondPriceText").SetText(diamondPrestigePrice);
+    objects_("cooldownPriceText").SetText(-cooldownPrice);
+}
 
 LargeNumber PrestigeManager::TotalGemBoost() {
     if (data_.gemsTotal == 0) {

@@ -37,7 +37,9 @@ LargeNumber Gain(const Data& data) {
 
 RebirthManager::RebirthManager(Data& data, Platform& platform, Resets& resets)
     : data_(data), time_(platform.time), resets_(resets), till_(data, platform.scene),
-      objects_(platform.scene, "RebirthManager") {}
+      objects_(platform.scene, "RebirthManager") {
+    rebirtLockedButton_.SetText(unlockStage);
+}
 
 void RebirthManager::RebirthManagerRun() {
     PriceCooldown();

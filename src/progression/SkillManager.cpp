@@ -43,7 +43,9 @@ SkillManager::Row::Row(const SceneScope& objects, HeroStat stat)
 
 SkillManager::SkillManager(Data& data, Platform& platform)
     : data_(data), time_(platform.time), objects_(platform.scene, "SkillManager"),
-      rows_(MakeForEach<HeroStat>([this](HeroStat stat) { return Row(objects_, stat); })) {}
+      rows_(MakeForEach<HeroStat>([this](HeroStat stat) { return Row(objects_, stat); })) {
+    lockedAutoSkill_.SetText(autoSkillStage);
+}
 
 void SkillManager::SkillManagerRun() {
     ShowAutoSkillSwitch();

@@ -25,7 +25,9 @@ constexpr int tripleClaimPrice = 5;
 
 OfflineManager::OfflineManager(Data& data, Platform& platform)
     : data_(data), time_(platform.time), clock_(platform.clock), preferences_(platform.preferences),
-      objects_(platform.scene, "OfflineManager") {}
+      objects_(platform.scene, "OfflineManager") {
+    objects_("triplePriceText").SetText(tripleClaimPrice);
+}
 
 void OfflineManager::start() {
     const std::optional<double> away = SecondsAway();

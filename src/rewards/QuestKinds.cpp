@@ -1,5 +1,6 @@
 #include "rewards/QuestKinds.h"
 
+#include "battle/EnemyKinds.h"
 #include "core/Methods.h"
 #include "core/TimeUnits.h"
 
@@ -12,7 +13,6 @@ using Methods::Notate;
 
 constexpr int worldBossQuestStage = 80;
 constexpr int killsPerUpgrade = 3;
-constexpr int stagesPerBoss = 10;
 constexpr int stagesPerSoulStone = 20;
 constexpr int relicLevels = 10;
 constexpr double shareOfSouls = 0.2;

@@ -26,7 +26,9 @@ constexpr int secondsOfDamage = 200;
 
 QuestManager::QuestManager(Data& data, Platform& platform)
     : data_(data), time_(platform.time), random_(platform.random), till_(data, platform.scene),
-      objects_(platform.scene, "QuestManager") {}
+      objects_(platform.scene, "QuestManager") {
+    questButtonLocked_.SetText(firstQuestStage);
+}
 
 void QuestManager::QuestManagerRun() {
     const bool open = data_.stageMaxReached >= firstQuestStage;

@@ -19,7 +19,15 @@ constexpr int diamondsPerHour = 3;
 
 TimeskipManager::TimeskipManager(Data& data, Platform& platform, BattleManager& battle)
     : data_(data), time_(platform.time), battle_(battle), till_(data, platform.scene),
-      objects_(platform.scene, "TimeskipManager") {}
+      objects_(platform.scene, "TimeskipManager") {
+    int number = 0;
+    for (const int hours : skipHours) {
+        ++number;
+        objects_("skip", number, "HoursText").SetText(hours);
+        objects_("skip", number, "KillsText").SetText(hours * killsPerHour);
+        objects_("skip", number, "PriceText").SetText(-hours * diamondsPerHour);
+    }
+}
 
 void TimeskipManager::TimeskipManagerRun() {
     data_.timeskipCoins = data_.timeskipKilled * IdleCoinsPerKill(data_, data_.stageMaxReached);
