@@ -7,6 +7,8 @@ Item {
     height: Theme.canvasHeight
     clip: true
 
+    SceneObject { id: farm; name: "Navigation.FarmScreen" }
+
     OnDemand { object: "Navigation.HomeScreen"; HomeView {} }
 
     // The screens that take the home view's place.
@@ -27,62 +29,8 @@ Item {
         EveryFrame { frameAction: "MapManager.MapManagerRun" }
     }
 
-    // Sheets. Others open over the menu.
-    OnDemand { object: "Navigation.MenuScreen"; MenuSheet {} }
-    // Beneath the shop, since it stays open while the player fetches the diamonds for it.
-    OnDemand { object: "TimeskipManager.TimeskipScreen"; TimeskipConfirmPopup {} }
-    OnDemand { object: "Navigation.ShopScreen"; ShopSheet {} }
-    OnDemand { object: "Navigation.SettingsScreen"; SettingsSheet {} }
-    OnDemand { object: "Navigation.AchievementScreen"; AchievementSheet {} }
-    OnDemand { object: "Navigation.UpgradesScreen"; UpgradesSheet {} }
-    OnDemand { object: "Navigation.AutomatorScreen"; SmithSheet {} }
-    OnDemand { object: "Navigation.SeelenernterScreen"; HarvesterSheet {} }
-    OnDemand { object: "Navigation.SeelenSchmiedeScreen"; SoulForgeSheet {} }
-    OnDemand { object: "Navigation.SchattenSchmiedeScreen"; ShadowForgeSheet {} }
-    OnDemand { object: "Navigation.TotemScreen"; TotemSheet {} }
-    OnDemand { object: "Navigation.MauerScreen"; WallSheet {} }
-    OnDemand { object: "Navigation.TaverneScreen"; TavernScreen {} }
-    OnDemand { object: "Navigation.MarketScreen"; MarketSheet {} }
-    OnDemand { object: "Navigation.ArmoryScreen"; ArmorySheet {} }
-    OnDemand { object: "Navigation.TrainingScreen"; TrainingSheet {} }
-    OnDemand { id: farm; object: "Navigation.FarmScreen"; FarmSheet {} }
-    OnDemand { object: "Navigation.ReliktScreen"; RelicSheet {} }
-    OnDemand { object: "Navigation.SkillScreen"; SkillSheet {} }
-    OnDemand {
-        object: "Navigation.QuestScreen"
-
-        Item {
-            QuestSheet {}
-            OnDemand { object: "QuestManager.AreYouSureQuestScreen"; SkipQuestPopup {} }
-        }
-    }
-    OnDemand { object: "Navigation.StageInfoScreen"; StageInfoSheet {} }
-    OnDemand { object: "Navigation.PlayerDataScreen"; PlayerDetailsSheet {} }
-    OnDemand { object: "Navigation.PrestigeScreen"; PrestigeSheet {} }
-    OnDemand { object: "Navigation.RebirthPopUpScreen"; RebirthSheet {} }
-    OnDemand { object: "Navigation.CharEditorScreen"; LookSheet {} }
-    OnDemand { object: "Navigation.SkinColorScreen"; SkinSheet {} }
-    OnDemand { object: "Navigation.HairScreen"; HairSheet {} }
-    OnDemand { object: "Navigation.FaceScreen"; FaceSheet {} }
-
-    // Popups.
-    OnDemand { object: "Navigation.TimeskipPopUpScreen"; TimeskipChoicePopup {} }
-    OnDemand { object: "Navigation.OptionsPopUp"; OptionsPopup {} }
-    OnDemand { object: "Navigation.CreditsPopUp"; CreditsPopup {} }
-    OnDemand { object: "Navigation.PrivacyPopUp"; PrivacyPopup {} }
-    OnDemand { object: "Navigation.APInfoScreen"; PointSourcesPopup {} }
-    OnDemand { object: "Navigation.DailyRewardScreen"; CalendarPopup {} }
-    OnDemand { object: "Navigation.MarketInfoScreen"; MarketHelpPopup {} }
-    OnDemand { object: "Navigation.HomeInfoScreen"; HomeInfoPopup {} }
-    OnDemand { object: "Navigation.PrestigeInfoScreen"; PrestigeHelpPopup {} }
-    OnDemand { object: "Navigation.PrestigePopUpScreen"; PrestigeChoicePopup {} }
-    OnDemand { object: "Navigation.PrePrestigeScreen"; PrestigeConfirmPopup {} }
-    OnDemand { object: "Navigation.RebirthInfoScreen"; RebirthHelpPopup {} }
-    OnDemand { object: "Navigation.RebirthAreYouSurePopUp"; RebirthQuestionPopup {} }
-    OnDemand { object: "Navigation.PreRebirthScreen"; RebirthConfirmPopup {} }
-    OnDemand { object: "Navigation.HeroNameScreen"; HeroNamePopup {} }
-    OnDemand { object: "Navigation.CastleNameScreen"; CastleNamePopup {} }
-    OnDemand { object: "Navigation.CharScreen"; HeroItemPopups {} }
+    Sheets {}
+    Popups {}
 
     // What lies over everything.
     OnDemand { object: "Navigation.NotEnoughDiamondsScreen"; NotEnoughDiamondsPopup {} }
