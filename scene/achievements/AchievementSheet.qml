@@ -7,8 +7,16 @@ Sheet {
     closeTo: "AchBackToCharakter"
 
     head: [
-        Fact { caption: "Achievement points"; icon: "icons/trophy"; object: "AchievementManager.achievementPointsText" },
-        Fact { caption: "Boost to all hero stats"; icon: "icons/power"; object: "AchievementManager.achievementBoostText" },
+        Fact {
+            caption: "Achievement points"
+            icon: "icons/trophy"
+            object: "AchievementManager.achievementPointsText"
+        },
+        Fact {
+            caption: "Boost to all hero stats"
+            icon: "icons/power"
+            object: "AchievementManager.achievementBoostText"
+        },
         Footnote {
             align: Qt.AlignHCenter
             text: "Each new level adds 10 points and 0.5%, for good."

@@ -36,8 +36,14 @@ Vista {
                     icon: totals.modelData.icon
                     object: "ArmoryManager.totalArmory" + totals.modelData.total + "Text"
                 }
-                FactLine { caption: "Equipped"; object: "ArmoryManager.totalActive" + totals.modelData.word + "ValueText" }
-                FactLine { caption: "Passive"; object: "ArmoryManager.totalPassive" + totals.modelData.word + "ValueText" }
+                FactLine {
+                    caption: "Equipped"
+                    object: "ArmoryManager.totalActive" + totals.modelData.word + "ValueText"
+                }
+                FactLine {
+                    caption: "Passive"
+                    object: "ArmoryManager.totalPassive" + totals.modelData.word + "ValueText"
+                }
             }
         }
     }

@@ -34,7 +34,11 @@ Column {
             spacing: 8
 
             InkCaption { text: "Equipped" }
-            InkLabel { width: parent.width; size: 48; object: "EquipmentManager." + shelf.slot.lower + "ArmoryNameText" }
+            InkLabel {
+                width: parent.width
+                size: 48
+                object: "EquipmentManager." + shelf.slot.lower + "ArmoryNameText"
+            }
             InkLabel {
                 width: parent.width
                 visible: nextPanel.shown || !lastTile.shown

@@ -21,7 +21,13 @@ Item {
 
         // A glimpse of what is to come.
         Tile { color: Theme.frameShade }
-        Icon { x: 28; y: 12; size: 120; opacity: 0.7; source: parent.visible ? "items/" + tile.slot.art + tile.tier : "" }
+        Icon {
+            x: 28
+            y: 12
+            size: 120
+            opacity: 0.7
+            source: parent.visible ? "items/" + tile.slot.art + tile.tier : ""
+        }
         Icon { x: 116; y: 10; size: 48; source: "icons/lock" }
         Label { x: 8; y: 84; width: 160; size: Theme.smallText; text: "Stage\n" + (100 * tile.tier + 1) }
     }

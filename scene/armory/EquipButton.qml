@@ -17,7 +17,10 @@ Item {
         name: "Equip"
         tone: comparison.number === 2 ? Theme.dangerTone : Theme.goTone
 
-        OneOf { id: comparison; names: Game.variants("ArmoryManager.", ["Positive", "Negative"], place.slot.infix + "Text") }
+        OneOf {
+            id: comparison
+            names: Game.variants("ArmoryManager.", ["Positive", "Negative"], place.slot.infix + "Text")
+        }
         SceneObject { id: gain; name: "ArmoryManager.toEquip" + place.slot.infix + "PositivText" }
         SceneObject { id: loss; name: "ArmoryManager.toEquip" + place.slot.infix + "NegativText" }
         Column {
@@ -39,6 +42,13 @@ Item {
         object: "ArmoryManager.Equipped" + place.slot.infix
 
         Card { anchors.fill: parent }
-        Amount { anchors.centerIn: parent; inked: true; size: 48; color: Theme.good; icon: "icons/check"; text: "Equipped" }
+        Amount {
+            anchors.centerIn: parent
+            inked: true
+            size: 48
+            color: Theme.good
+            icon: "icons/check"
+            text: "Equipped"
+        }
     }
 }

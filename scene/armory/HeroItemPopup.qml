@@ -17,8 +17,16 @@ Popup {
         EquippedFrame { slot: popup.slot }
     }
     InkLabel { width: parent.width; align: Qt.AlignHCenter; text: "The next level adds" }
-    Fact { caption: "While equipped"; icon: popup.slot.icon; object: "ArmoryManager." + popup.slot.lower + "CharScreenEquipToGetText" }
-    Fact { caption: "Passive"; icon: popup.slot.icon; object: "ArmoryManager." + popup.slot.lower + "CharScreenUnEquipToGetText" }
+    Fact {
+        caption: "While equipped"
+        icon: popup.slot.icon
+        object: "ArmoryManager." + popup.slot.lower + "CharScreenEquipToGetText"
+    }
+    Fact {
+        caption: "Passive"
+        icon: popup.slot.icon
+        object: "ArmoryManager." + popup.slot.lower + "CharScreenUnEquipToGetText"
+    }
     Footnote {
         text: "Once the soul harvester is built, the souls of every kill level up your equipped items."
     }

@@ -29,7 +29,10 @@ Tappable {
             fillColor: Theme.experience
             text: "Level " + level.text
 
-            SceneObject { id: level; name: "ArmoryManager." + (status.slot.word === "Heal" ? "helmet" : status.slot.lower) + "LevelText" }
+            SceneObject {
+                id: level
+                name: "ArmoryManager." + (status.slot.word === "Heal" ? "helmet" : status.slot.lower) + "LevelText"
+            }
         }
     }
     Shown {
@@ -46,5 +49,12 @@ Tappable {
             object: "ArmoryManager.totalArmory" + status.slot.total + "Text"
         }
     }
-    Label { y: 206; width: parent.width; visible: !boost.shown; size: Theme.smallText; color: Theme.off; text: "No item" }
+    Label {
+        y: 206
+        width: parent.width
+        visible: !boost.shown
+        size: Theme.smallText
+        color: Theme.off
+        text: "No item"
+    }
 }

@@ -23,7 +23,11 @@ Card {
             width: parent.width
             height: 56
 
-            InkLabel { anchors { fill: parent; rightMargin: level.width + 12 } size: 48; object: card.prefix + "ItemNameText" }
+            InkLabel {
+                anchors { fill: parent; rightMargin: level.width + 12 }
+                size: 48
+                object: card.prefix + "ItemNameText"
+            }
             InkLabel {
                 id: level
                 anchors.right: parent.right

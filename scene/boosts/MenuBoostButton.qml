@@ -17,10 +17,20 @@ Button {
     Icon { id: picture; x: 16; anchors.verticalCenter: parent.verticalCenter; size: 128; source: boost.picture }
     Column {
         id: lines
-        anchors { left: picture.right; right: parent.right; margins: 14; verticalCenter: parent.verticalCenter; verticalCenterOffset: 6 }
+        anchors {
+            left: picture.right
+            right: parent.right
+            margins: 14
+            verticalCenter: parent.verticalCenter
+            verticalCenterOffset: 6
+        }
 
         Label { width: lines.width; align: Qt.AlignLeft; size: 42; text: boost.title }
         Label { width: lines.width; align: Qt.AlignLeft; size: Theme.smallText; text: boost.effect }
-        Amount { size: Theme.smallText; icon: "icons/clock"; text: boost.running ? boost.timeLeft + " left" : "Free, 30 min" }
+        Amount {
+            size: Theme.smallText
+            icon: "icons/clock"
+            text: boost.running ? boost.timeLeft + " left" : "Free, 30 min"
+        }
     }
 }

@@ -56,5 +56,10 @@ Button {
         }
     }
     Icon { anchors.centerIn: prize; visible: tick.shown; size: 96; source: "icons/check" }
-    Amount { anchors.horizontalCenter: parent.horizontalCenter; y: 202; icon: "icons/diamond"; text: "+" + leaf.diamonds }
+    Amount {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 202
+        icon: "icons/diamond"
+        text: "+" + leaf.diamonds
+    }
 }

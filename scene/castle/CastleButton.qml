@@ -48,8 +48,10 @@ Item {
         location: inside.shown ? "BackToBattle" : "Festung"
 
         Badge {
-            objects: Game.variants("FestungsManager.Have", ["Schmied", "Taverne", "Mauer", "Farm", "Seelenernter", "Armory",
-                                                            "SeelenSchmiede", "Totems", "Market", "SchattenSchmiede"], "ToBuild")
+            objects: Game.variants("FestungsManager.Have", [
+                "Schmied", "Taverne", "Mauer", "Farm", "Seelenernter",
+                "Armory", "SeelenSchmiede", "Totems", "Market", "SchattenSchmiede"
+            ], "ToBuild")
         }
         WhileBuilt { object: "FestungsManager.SchmiedButton"; SmithBadge {} }
         WhileBuilt { object: "FestungsManager.SeelenernterButton"; HarvesterBadge {} }

@@ -11,7 +11,8 @@ Flickable {
 
     // Keeps what is in the middle of the view there.
     function rescale() {
-        resizeContent(drawing.width * zoom, drawing.height * zoom, Qt.point(contentX + width / 2, contentY + height / 2))
+        const middle = Qt.point(contentX + width / 2, contentY + height / 2)
+        resizeContent(drawing.width * zoom, drawing.height * zoom, middle)
         contentX = Math.max(0, Math.min(contentX, contentWidth - width))
         contentY = Math.max(-topMargin, Math.min(contentY, contentHeight - height))
     }
@@ -33,7 +34,12 @@ Flickable {
     OneOf { id: fire; names: Game.family("MauerManager.feuer", 3) }
 
     // The drawing's sky goes on beneath the header.
-    Rectangle { y: -grounds.topMargin; width: parent.width; height: grounds.topMargin + Theme.line; color: Theme.castleSky }
+    Rectangle {
+        y: -grounds.topMargin
+        width: parent.width
+        height: grounds.topMargin + Theme.line
+        color: Theme.castleSky
+    }
     Picture {
         anchors.fill: parent
         opaque: true

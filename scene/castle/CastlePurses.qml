@@ -38,9 +38,29 @@ Rectangle {
         spacing: 12
 
         Balance { id: gems; currency: "icons/gem"; object: "FestungsManager.gemsTotalText" }
-        Balance { id: material; currency: "icons/material"; marker: "baumaterial"; object: "FestungsManager.baumaterialUntereLeisteText" }
-        Balance { id: souls; currency: "icons/soul"; marker: "SoulsHeader"; object: "FestungsManager.festungCurrentSoulsText" }
-        Balance { id: stones; currency: "icons/soul-stone"; marker: "soulStone"; object: "FestungsManager.soulStoneUntereLeisteText" }
-        Balance { id: runes; currency: "icons/shadow-rune"; marker: "ShadowRunesFestung"; object: "FestungsManager.festungCurrentShadowRunesText" }
+        Balance {
+            id: material
+            currency: "icons/material"
+            marker: "baumaterial"
+            object: "FestungsManager.baumaterialUntereLeisteText"
+        }
+        Balance {
+            id: souls
+            currency: "icons/soul"
+            marker: "SoulsHeader"
+            object: "FestungsManager.festungCurrentSoulsText"
+        }
+        Balance {
+            id: stones
+            currency: "icons/soul-stone"
+            marker: "soulStone"
+            object: "FestungsManager.soulStoneUntereLeisteText"
+        }
+        Balance {
+            id: runes
+            currency: "icons/shadow-rune"
+            marker: "ShadowRunesFestung"
+            object: "FestungsManager.festungCurrentShadowRunesText"
+        }
     }
 }

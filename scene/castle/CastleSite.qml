@@ -76,7 +76,10 @@ Item {
             pressed: offer.containsPress
             tone: barred.shown ? [Theme.bar, Theme.bar] : affordable.shown ? Theme.goTone : Theme.offTone
             title.text: site.title
-            note { icon: barred.shown ? "icons/lock" : site.currency; text: barred.shown ? "Stage " + barred.value : price.text }
+            note {
+                icon: barred.shown ? "icons/lock" : site.currency
+                text: barred.shown ? "Stage " + barred.value : price.text
+            }
 
             Badge {
                 anchors.margins: -22

@@ -16,7 +16,15 @@ Card {
     SceneObject { id: working; name: "AutomatorManager." + card.slot.word + "AutoUpgradeBar" }
     OneOf { id: face; names: [card.prefix + "ON", card.prefix + "OFF"] }
 
-    Tile { x: 16; y: 18; width: 84; height: 84; color: card.slot.color; Icon { anchors.centerIn: parent; size: 64; source: card.slot.icon } }
+    Tile {
+        x: 16
+        y: 18
+        width: 84
+        height: 84
+        color: card.slot.color
+
+        Icon { anchors.centerIn: parent; size: 64; source: card.slot.icon }
+    }
     InkLabel { x: 114; y: 14; width: 340; text: card.slot.stat }
     InkCaption { x: 114; y: 62; width: 340; object: card.prefix + "LevelText"; text: "Level " + value }
     InkCaption { anchors.fill: timer; visible: !working.shown; text: "Starts work at level 1" }

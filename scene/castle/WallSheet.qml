@@ -12,9 +12,13 @@ Sheet {
     }
     Explanation {
         picture: "icons/castle"
-        text: "The wall raises your damage, defence, health and healing. It grows grander every ten levels, up to level 50."
+        text: "The wall raises your damage, defence, health and healing. "
+            + "It grows grander every ten levels, up to level 50."
     }
-    Explanation { picture: "icons/material"; text: "Its material comes from the tavern's minions, from quests and from goblins." }
+    Explanation {
+        picture: "icons/material"
+        text: "Its material comes from the tavern's minions, from quests and from goblins."
+    }
     Fact { caption: "Boost to all hero stats"; icon: "icons/power"; object: "MauerManager.mauerTotalBoostText" }
     OfferCard {
         picture: "icons/wall"

@@ -40,7 +40,14 @@ Item {
         }
     }
 
-    EnemyFigure { id: enemy; x: 790; y: arena.ground; breath: 1 - arena.breath; covered: cloud.shown && !bossInSight; lively: arena.lively }
+    EnemyFigure {
+        id: enemy
+        x: 790
+        y: arena.ground
+        breath: 1 - arena.breath
+        covered: cloud.shown && !bossInSight
+        lively: arena.lively
+    }
     FightingHero { id: hero; x: 290; y: arena.ground; breath: arena.breath }
     Picture { x: 70; y: arena.ground - 370; width: 440; height: 400; visible: !hero.shown; source: "effects/grave" }
 

@@ -13,7 +13,14 @@ Item {
         radius: 32
         borderColor: Theme.danger
 
-        Amount { anchors.horizontalCenter: parent.horizontalCenter; y: 22; icon: "icons/skull"; size: 64; color: Theme.danger; text: "Defeated!" }
+        Amount {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 22
+            icon: "icons/skull"
+            size: 64
+            color: Theme.danger
+            text: "Defeated!"
+        }
         Label {
             anchors { fill: parent; margins: 24; topMargin: 104 }
             size: Theme.smallText

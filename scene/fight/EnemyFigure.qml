@@ -49,7 +49,15 @@ Shown {
         }
     }
 
-    NumberAnimation { id: arrival; target: enemy; property: "step"; from: 200; to: 0; duration: 130; easing.type: Easing.OutQuad }
+    NumberAnimation {
+        id: arrival
+        target: enemy
+        property: "step"
+        from: 200
+        to: 0
+        duration: 130
+        easing.type: Easing.OutQuad
+    }
     SequentialAnimation {
         id: leap
 

@@ -15,5 +15,10 @@ Notice {
     icon: "icons/chest"
     title: "Treasure goblin!"
 
-    Amount { id: amount; maximumWidth: notice.room; object: "BattleManager.goblin" + notice.kind + "RewardText"; text: value + " " + notice.loot }
+    Amount {
+        id: amount
+        maximumWidth: notice.room
+        object: "BattleManager.goblin" + notice.kind + "RewardText"
+        text: value + " " + notice.loot
+    }
 }

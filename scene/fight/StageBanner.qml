@@ -8,7 +8,16 @@ Item {
 
     SceneObject { id: infoClosed; name: "Navigation.StageInfoButton" }
     SceneObject { id: infoOpen; name: "Navigation.StageInfoCloseButton" }
-    Tappable { id: opener; x: 60; y: 312; width: 560; height: Theme.touch; visible: infoClosed.shown; location: "StageInfo"; name: "Stage info" }
+    Tappable {
+        id: opener
+        x: 60
+        y: 312
+        width: 560
+        height: Theme.touch
+        visible: infoClosed.shown
+        location: "StageInfo"
+        name: "Stage info"
+    }
     Tappable { anchors.fill: opener; visible: infoOpen.shown; location: "StageInfoClose"; name: "Close stage info" }
     Label {
         id: stage
@@ -20,7 +29,10 @@ Item {
         object: "StageManager.stageText"
         text: "Stage " + value
     }
-    Icon { anchors { left: stage.right; leftMargin: 14; verticalCenter: stage.verticalCenter } source: infoOpen.shown ? "icons/chevron-up" : "icons/info" }
+    Icon {
+        anchors { left: stage.right; leftMargin: 14; verticalCenter: stage.verticalCenter }
+        source: infoOpen.shown ? "icons/chevron-up" : "icons/info"
+    }
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -46,7 +58,12 @@ Item {
             icon: "icons/crown"
             text: ["", "Boss", "World boss", "Final boss"][rank.number]
         }
-        Chip { visible: pace.shown; icon: "icons/speed"; object: "BattleManager.battleSpeedText"; text: "Speed " + value }
+        Chip {
+            visible: pace.shown
+            icon: "icons/speed"
+            object: "BattleManager.battleSpeedText"
+            text: "Speed " + value
+        }
     }
 
     Tappable {

@@ -17,7 +17,11 @@ Sheet {
     }
     Fact { caption: "Enemy hit"; icon: "icons/sword"; object: "BattleManager.enemyDamageText" }
     Fact { caption: "Battle speed"; icon: "icons/speed"; object: "BattleManager.battleSpeedText" }
-    Toggle { name: "Show difficulty, not the hit"; object: "BattleManager.difficultyDisplayON"; action: "BattleManager.ShowIndicator" }
+    Toggle {
+        name: "Show difficulty, not the hit"
+        object: "BattleManager.difficultyDisplayON"
+        action: "BattleManager.ShowIndicator"
+    }
     Paragraph {
         text: "Ten enemies make a stage. Every 10th stage ends with a boss, who pays 50 times as much; "
             + "every 100th with a world boss (100 times), every 1000th with a final boss (150 times)."
@@ -26,5 +30,7 @@ Sheet {
         text: "An enemy strikes every two seconds, and your defence softens the hit. "
             + "The more you outclass it, the sooner the next one comes."
     }
-    Paragraph { text: "Each tap on the fight adds 1% to all your values, up to double. The boost fades by 3% a second." }
+    Paragraph {
+        text: "Each tap on the fight adds 1% to all your values, up to double. The boost fades by 3% a second."
+    }
 }

@@ -28,11 +28,35 @@ Item {
     }
 
     CoinTier { id: coin; set: "Header" }
-    Purse { id: coins; x: level.x + level.width + Theme.gap; y: 80; width: 284; icon: coin.icon; object: "Controller.coinsText" }
-    HeaderCounter { over: coins; known: "FestungsManager.SoulsHeader"; icon: "icons/soul"; object: "SeelenernterManager.soulsText" }
+    Purse {
+        id: coins
+        x: level.x + level.width + Theme.gap
+        y: 80
+        width: 284
+        icon: coin.icon
+        object: "Controller.coinsText"
+    }
+    HeaderCounter {
+        over: coins
+        known: "FestungsManager.SoulsHeader"
+        icon: "icons/soul"
+        object: "SeelenernterManager.soulsText"
+    }
 
-    Purse { id: diamonds; x: coins.x + coins.width + Theme.gap; y: 80; width: 200; icon: "icons/diamond"; object: "Controller.diamondsText" }
-    HeaderCounter { over: diamonds; known: "FestungsManager.ShadowRunesHeader"; icon: "icons/shadow-rune"; object: "SchattenSchmiedeManager.shadowRunesHeaderText" }
+    Purse {
+        id: diamonds
+        x: coins.x + coins.width + Theme.gap
+        y: 80
+        width: 200
+        icon: "icons/diamond"
+        object: "Controller.diamondsText"
+    }
+    HeaderCounter {
+        over: diamonds
+        known: "FestungsManager.ShadowRunesHeader"
+        icon: "icons/shadow-rune"
+        object: "SchattenSchmiedeManager.shadowRunesHeaderText"
+    }
 
     HeroTotals { id: totals; x: 204; y: 166 }
 }

@@ -33,10 +33,25 @@ NoticeLane {
     SkillBlockedNotice {}
     PrestigeDoneNotice {}
     RebirthDoneNotice {}
-    Notice { object: "RebirthManager.NeedStageText"; refusal: true; icon: "icons/lock"; titleObject: "RebirthManager.NeedStagePopUpText" }
+    Notice {
+        object: "RebirthManager.NeedStageText"
+        refusal: true
+        icon: "icons/lock"
+        titleObject: "RebirthManager.NeedStagePopUpText"
+    }
     DeadNotice {}
-    ForgeNotice { object: "SeelenSchmiedeManager.SoulStoneReward"; icon: "icons/soul-stone"; goods: "soul stones"; amountObject: "SeelenSchmiedeManager.soulStoneRewardText" }
-    ForgeNotice { object: "SchattenSchmiedeManager.ShadowRunesReward"; icon: "icons/shadow-rune"; goods: "shadow runes"; amountObject: "SchattenSchmiedeManager.shadowRunesRewardText" }
+    ForgeNotice {
+        object: "SeelenSchmiedeManager.SoulStoneReward"
+        icon: "icons/soul-stone"
+        goods: "soul stones"
+        amountObject: "SeelenSchmiedeManager.soulStoneRewardText"
+    }
+    ForgeNotice {
+        object: "SchattenSchmiedeManager.ShadowRunesReward"
+        icon: "icons/shadow-rune"
+        goods: "shadow runes"
+        amountObject: "SchattenSchmiedeManager.shadowRunesRewardText"
+    }
     QuestRewardNotice {}
     GuideRewardNotice {}
     DailyRewardNotice {}

@@ -21,7 +21,12 @@ Board {
 
         OneOf { id: worn; names: Game.family("EquipmentManager.transmogIcon" + card.modelData.word, 10) }
         Tile { width: 80; height: 80; radius: 40; color: worn.number > 0 ? Theme.gem : Theme.offShade }
-        Icon { x: 10; y: 10; size: 60; source: worn.number > 0 ? "items/" + card.modelData.art + worn.number : "icons/transmog" }
+        Icon {
+            x: 10
+            y: 10
+            size: 60
+            source: worn.number > 0 ? "items/" + card.modelData.art + worn.number : "icons/transmog"
+        }
     }
     Label {
         x: 10

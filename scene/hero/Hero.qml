@@ -14,6 +14,7 @@ Item {
     readonly property real unit: width / 560
     // The home view has only hands, weapons and shields of its own.
     readonly property string bodyView: view === "Arm" ? "Arm" : "Char"
+    readonly property string handView: ({ Home: "Home", Char: "", Arm: "Armory" })[view]
     readonly property var handSkin: Looks.dye(Looks.skins, hands.number)
 
     width: 560
@@ -22,7 +23,7 @@ Item {
     ChosenLook { id: look; view: hero.bodyView }
     OneOf {
         id: hands
-        names: Game.family("CharScreenManager.Hautfarbe" + ({ Home: "Home", Char: "", Arm: "Armory" })[hero.view], 10, "Hand")
+        names: Game.family("CharScreenManager.Hautfarbe" + hero.handView, 10, "Hand")
     }
     OneOf { id: wings; names: Game.family("RebirthManager.RebirthWings", 5) }
     SceneObject { id: loincloth; name: "EquipmentManager.LendenSchurz" + hero.bodyView }

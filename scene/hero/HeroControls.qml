@@ -28,7 +28,14 @@ Item {
         name: "Name your hero"
         location: "HeroName"
 
-        HeroName { x: 110; y: 8; width: parent.width - 220; height: parent.height - 8; size: Theme.largeText; fallback: "Name your hero" }
+        HeroName {
+            x: 110
+            y: 8
+            width: parent.width - 220
+            height: parent.height - 8
+            size: Theme.largeText
+            fallback: "Name your hero"
+        }
         Icon { anchors { right: parent.right; margins: 28 } y: 44; size: 72; source: "icons/pencil" }
     }
     TileButton { x: 898; y: 278; tone: Theme.skyTone; picture: "icons/mirror"; caption: "Looks"; location: "Editor" }
@@ -96,7 +103,13 @@ Item {
             width: 252
             height: 164
 
-            TileButton { width: 252; object: "FestungsManager.CharScreenArmoryButton"; picture: "icons/armor"; caption: "Armory"; location: "Armory" }
+            TileButton {
+                width: 252
+                object: "FestungsManager.CharScreenArmoryButton"
+                picture: "icons/armor"
+                caption: "Armory"
+                location: "Armory"
+            }
             Lock { object: "FestungsManager.CharScreenArmoryButtonLocked"; text: "Build the armory" }
         }
     }

@@ -14,7 +14,9 @@ Item {
         caption: "Hero"
         location: "Charakter"
 
-        Badge { objects: ["SkillManager.HaveSkill", "ReliktManager.haveUpgrade1", "AchievementManager.haveAchievement"] }
+        Badge {
+            objects: ["SkillManager.HaveSkill", "ReliktManager.haveUpgrade1", "AchievementManager.haveAchievement"]
+        }
     }
     FooterButton {
         place: 0

@@ -49,7 +49,11 @@ Grid {
                 hairCut: tile.numberOf("hairCut")
                 hairColor: tile.numberOf("hairColor")
             }
-            Label { anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 6 } size: Theme.smallText; text: tile.name }
+            Label {
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 6 }
+                size: Theme.smallText
+                text: tile.name
+            }
             Icon { anchors { right: parent.right; margins: 6 } y: 8; visible: tile.chosen; source: "icons/check" }
         }
     }

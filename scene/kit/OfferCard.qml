@@ -21,7 +21,13 @@ Card {
 
         InkLabel { id: titleLabel; width: parent.width; size: 48 }
         InkCaption { id: detailLabel; width: parent.width; visible: text !== "" }
-        InkLabel { id: effectLabel; width: parent.width; visible: text !== ""; size: Theme.smallText; color: Theme.good }
+        InkLabel {
+            id: effectLabel
+            width: parent.width
+            visible: text !== ""
+            size: Theme.smallText
+            color: Theme.good
+        }
     }
     Item {
         id: slot

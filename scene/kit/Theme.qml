@@ -41,7 +41,9 @@ QtObject {
     // Brown, silver, gold and platinum.
     readonly property var rankColors: ["#e0a066", "#d5deea", gold, "#9ff0e6"]
 
-    readonly property var coinIcons: ["icons/coin-copper", "icons/coin-silver", "icons/coin-gold", "icons/coin-platinum"]
+    readonly property var coinIcons: [
+        "icons/coin-copper", "icons/coin-silver", "icons/coin-gold", "icons/coin-platinum"
+    ]
 
     // The face and the lower edge of a button.
     readonly property var plainTone: [frame, frameShade]

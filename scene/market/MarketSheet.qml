@@ -22,16 +22,24 @@ Sheet {
     RuneExchange {}
     Repeater {
         model: [
-            { word: "BattleSpeed", art: "battle-speed", name: "Battle speed", what: "Foes come sooner", color: Theme.danger },
-            { word: "OfflineTime", art: "offline-time", name: "Offline time", what: "Longest paid absence", color: Theme.frame },
-            { word: "StartGems", art: "start-gems", name: "Start gems", what: "Gems after rebirth", color: Theme.gold },
-            { word: "CastleStage", art: "castle-stage", name: "Early castle", what: "The castle unlocks at", color: Theme.sky },
-            { word: "RebirthPower", art: "rebirth-power", name: "Rebirth power", what: "Gain of a rebirth", color: Theme.gem },
-            { word: "KillPower", buy: "OfflineKillPower", art: "kill-power", name: "Kill power", what: "Offline kill factor", color: Theme.go },
-            { word: "APPower", buy: "APperRebirthPower", value: "curren", art: "rebirth-points", name: "Rebirth points",
-              what: "For each rebirth", color: Theme.experience },
-            { word: "SmithPower", value: "curren", art: "smith-power", name: "Smith power", what: "Smith after rebirth", color: Theme.gold },
-            { word: "ApStagePower", value: "curren", art: "stage-points", name: "Stage points", what: "An extra AP", color: Theme.sky }
+            { word: "BattleSpeed", art: "battle-speed",
+              name: "Battle speed", what: "Foes come sooner", color: Theme.danger },
+            { word: "OfflineTime", art: "offline-time",
+              name: "Offline time", what: "Longest paid absence", color: Theme.frame },
+            { word: "StartGems", art: "start-gems",
+              name: "Start gems", what: "Gems after rebirth", color: Theme.gold },
+            { word: "CastleStage", art: "castle-stage",
+              name: "Early castle", what: "The castle unlocks at", color: Theme.sky },
+            { word: "RebirthPower", art: "rebirth-power",
+              name: "Rebirth power", what: "Gain of a rebirth", color: Theme.gem },
+            { word: "KillPower", buy: "OfflineKillPower", art: "kill-power",
+              name: "Kill power", what: "Offline kill factor", color: Theme.go },
+            { word: "APPower", buy: "APperRebirthPower", value: "curren", art: "rebirth-points",
+              name: "Rebirth points", what: "For each rebirth", color: Theme.experience },
+            { word: "SmithPower", value: "curren", art: "smith-power",
+              name: "Smith power", what: "Smith after rebirth", color: Theme.gold },
+            { word: "ApStagePower", value: "curren", art: "stage-points",
+              name: "Stage points", what: "An extra AP", color: Theme.sky }
         ]
 
         OfferCard {

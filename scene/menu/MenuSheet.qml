@@ -49,5 +49,11 @@ Sheet {
         }
         MenuTile { picture: "icons/battery"; caption: "Battery saver"; location: "Battery" }
     }
-    Button { width: parent.width; icon: "icons/settings"; text: "Settings"; textSize: Theme.largeText; location: "Settings" }
+    Button {
+        width: parent.width
+        icon: "icons/settings"
+        text: "Settings"
+        textSize: Theme.largeText
+        location: "Settings"
+    }
 }

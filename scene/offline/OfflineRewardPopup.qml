@@ -17,9 +17,20 @@ Popup {
         id: prizes
         count: souls.shown ? 3 : 2
 
-        Prize { width: prizes.share; caption: "Coins"; coinSet: "OfflineReward"; object: "OfflineManager.earnedGoldText" }
+        Prize {
+            width: prizes.share
+            caption: "Coins"
+            coinSet: "OfflineReward"
+            object: "OfflineManager.earnedGoldText"
+        }
         Prize { width: prizes.share; caption: "Experience"; icon: "icons/exp"; object: "OfflineManager.earnedExpText" }
-        Prize { width: prizes.share; visible: souls.shown; caption: "Souls"; icon: "icons/soul"; object: "OfflineManager.earnedSoulsText" }
+        Prize {
+            width: prizes.share
+            visible: souls.shown
+            caption: "Souls"
+            icon: "icons/soul"
+            object: "OfflineManager.earnedSoulsText"
+        }
     }
     Footnote {
         align: Qt.AlignHCenter
@@ -30,7 +41,13 @@ Popup {
         id: claims
         count: 3
 
-        Button { width: claims.share; height: 164; action: "OfflineManager.ClaimOfflineReward"; tone: Theme.skyTone; text: "Claim" }
+        Button {
+            width: claims.share
+            height: 164
+            action: "OfflineManager.ClaimOfflineReward"
+            tone: Theme.skyTone
+            text: "Claim"
+        }
         BuyButton {
             width: claims.share
             height: 164

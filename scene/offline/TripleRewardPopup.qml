@@ -8,7 +8,10 @@ Popup {
     SceneObject { id: cost; name: "OfflineManager.triplePriceText" }
 
     Emblem { picture: "icons/chest" }
-    Paragraph { align: Qt.AlignHCenter; text: "Spend " + cost.text + " diamonds to claim three times the reward for your time away." }
+    Paragraph {
+        align: Qt.AlignHCenter
+        text: "Spend " + cost.text + " diamonds to claim three times the reward for your time away."
+    }
     DiamondBalance {}
     ButtonRow {
         id: buttons

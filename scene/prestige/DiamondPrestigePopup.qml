@@ -8,7 +8,10 @@ Popup {
     SceneObject { id: cost; name: "PrestigeManager.diamondPriceText" }
 
     Emblem { picture: "icons/diamond" }
-    Paragraph { align: Qt.AlignHCenter; text: "Spend " + cost.text + " diamonds for twice the gems and twice the boost?" }
+    Paragraph {
+        align: Qt.AlignHCenter
+        text: "Spend " + cost.text + " diamonds for twice the gems and twice the boost?"
+    }
     VariantCard { variant: 3 }
     DiamondBalance {}
     ButtonRow {

@@ -15,7 +15,8 @@ Popup {
     }
     Explanation {
         picture: "icons/prestige"
-        text: "Every 10 gems earned add 1 to the gem boost. It multiplies damage, healing, and what defence and health upgrades give."
+        text: "Every 10 gems earned add 1 to the gem boost. "
+            + "It multiplies damage, healing, and what defence and health upgrades give."
     }
     Explanation {
         picture: "icons/diamond"

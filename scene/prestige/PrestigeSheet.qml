@@ -36,8 +36,18 @@ Sheet {
         count: 3
 
         Prize { width: prizes.share; caption: "Gems"; icon: "icons/gem"; object: "PrestigeManager.gemsToGetText" }
-        Prize { width: prizes.share; caption: "Gem boost"; icon: "icons/prestige"; object: "PrestigeManager.gemBoostToGetText" }
-        Prize { width: prizes.share; caption: "Strength"; icon: "icons/upgrade"; object: "PrestigeManager.prestigeProzent2Text" }
+        Prize {
+            width: prizes.share
+            caption: "Gem boost"
+            icon: "icons/prestige"
+            object: "PrestigeManager.gemBoostToGetText"
+        }
+        Prize {
+            width: prizes.share
+            caption: "Strength"
+            icon: "icons/upgrade"
+            object: "PrestigeManager.prestigeProzent2Text"
+        }
     }
 
     CooldownCard {

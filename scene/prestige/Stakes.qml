@@ -29,7 +29,12 @@ Card {
                 width: Math.floor((stakes.width - 24) / stakes.things.length)
 
                 Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 84; source: thing.modelData.icon }
-                InkLabel { width: parent.width; align: Qt.AlignHCenter; size: Theme.smallText; text: thing.modelData.word }
+                InkLabel {
+                    width: parent.width
+                    align: Qt.AlignHCenter
+                    size: Theme.smallText
+                    text: thing.modelData.word
+                }
             }
         }
     }

@@ -15,15 +15,39 @@ Card {
         { title: "Double x2", picture: "icons/diamond", color: Theme.skyShade }
     ][Math.max(0, variant - 1)]
 
-    Tile { id: tile; x: 20; anchors.verticalCenter: parent.verticalCenter; width: 144; height: 144; picture: card.look.picture; color: card.look.color }
+    Tile {
+        id: tile
+        x: 20
+        anchors.verticalCenter: parent.verticalCenter
+        width: 144
+        height: 144
+        picture: card.look.picture
+        color: card.look.color
+    }
     Column {
         id: column
         anchors { left: tile.right; right: slot.left; margins: 16; verticalCenter: parent.verticalCenter }
         spacing: 8
 
         InkLabel { width: parent.width; size: 48; text: card.look.title }
-        Amount { inked: true; size: Theme.smallText; maximumWidth: column.width; icon: "icons/gem"; object: card.gains; line: 0; text: value + " gems" }
-        Amount { inked: true; size: Theme.smallText; maximumWidth: column.width; icon: "icons/prestige"; object: card.gains; line: 1; text: value + " boost" }
+        Amount {
+            inked: true
+            size: Theme.smallText
+            maximumWidth: column.width
+            icon: "icons/gem"
+            object: card.gains
+            line: 0
+            text: value + " gems"
+        }
+        Amount {
+            inked: true
+            size: Theme.smallText
+            maximumWidth: column.width
+            icon: "icons/prestige"
+            object: card.gains
+            line: 1
+            text: value + " boost"
+        }
     }
     Item {
         id: slot

@@ -30,7 +30,14 @@ Card {
     }
     InkLabel {
         id: name
-        anchors { left: tile.right; right: parent.right; top: tile.top; bottom: bar.top; leftMargin: 24; rightMargin: 24 }
+        anchors {
+            left: tile.right
+            right: parent.right
+            top: tile.top
+            bottom: bar.top
+            leftMargin: 24
+            rightMargin: 24
+        }
         size: 48
         wrap: true
         color: card.completed ? Theme.good : Theme.ink

@@ -14,7 +14,12 @@ Sheet {
         id: prizes
 
         Prize { width: prizes.share; caption: "Coins"; coinSet: "QuestReward"; object: "QuestManager.questRewardText" }
-        Prize { width: prizes.share; caption: "Building material"; icon: "icons/material"; object: "QuestManager.materialRewardText" }
+        Prize {
+            width: prizes.share
+            caption: "Building material"
+            icon: "icons/material"
+            object: "QuestManager.materialRewardText"
+        }
     }
     Footnote {
         align: Qt.AlignHCenter

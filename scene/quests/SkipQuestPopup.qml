@@ -6,7 +6,10 @@ Popup {
     closeTo: "Quests"
 
     Emblem { picture: "icons/quest" }
-    Paragraph { align: Qt.AlignHCenter; text: "The quest counts as completed at once, and you can claim its whole reward." }
+    Paragraph {
+        align: Qt.AlignHCenter
+        text: "The quest counts as completed at once, and you can claim its whole reward."
+    }
     ButtonRow {
         id: buttons
 

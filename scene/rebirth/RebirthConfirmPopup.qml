@@ -11,7 +11,12 @@ Popup {
     Paragraph { align: Qt.AlignHCenter; text: "Your new life begins at stage 1.\nThere is no way back." }
     Fact { caption: "Your multiplier"; icon: "icons/rebirth"; object: "RebirthManager.preRebirthTotalMultiplierText" }
     Fact { caption: "It grows by"; icon: "icons/upgrade"; object: "RebirthManager.preRebirthMultiplierToGetText" }
-    Fact { visible: points.shown; caption: "Starting AP grow by"; icon: "icons/attribute-point"; object: "RebirthManager.preRebirthAPtoGet2Text" }
+    Fact {
+        visible: points.shown
+        caption: "Starting AP grow by"
+        icon: "icons/attribute-point"
+        object: "RebirthManager.preRebirthAPtoGet2Text"
+    }
     ButtonRow {
         id: buttons
 

@@ -11,11 +11,13 @@ Popup {
     }
     Explanation {
         picture: "icons/rebirth"
-        text: "Each stage beyond 250 adds 0.02 to your multiplier on damage, defence, health and healing. The fourth rebirth adds twice that, the fifth three times, and so on."
+        text: "Each stage beyond 250 adds 0.02 to your multiplier on damage, defence, health and healing. "
+            + "The fourth rebirth adds twice that, the fifth three times, and so on."
     }
     Explanation {
         picture: "icons/reset"
-        text: "Nearly all starts over, even the gem boost and the castle. You keep diamonds, shadow runes, trainings, market upgrades, achievements and looks."
+        text: "Nearly all starts over, even the gem boost and the castle. "
+            + "You keep diamonds, shadow runes, trainings, market upgrades, achievements and looks."
     }
     Explanation {
         picture: "hero/wings5"

@@ -29,7 +29,12 @@ Popup {
         ]
     }
     Fact { caption: "Rebirth multiplier"; icon: "icons/rebirth"; object: "RebirthManager.rebirthMultiplierToGetText" }
-    Fact { visible: points.shown; caption: "Starting AP grow by"; icon: "icons/attribute-point"; object: "RebirthManager.preRebirthAPtoGetText" }
+    Fact {
+        visible: points.shown
+        caption: "Starting AP grow by"
+        icon: "icons/attribute-point"
+        object: "RebirthManager.preRebirthAPtoGetText"
+    }
     ButtonRow {
         id: buttons
 

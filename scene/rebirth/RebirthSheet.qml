@@ -33,12 +33,32 @@ Sheet {
         id: history
         visible: hasCount.shown
 
-        Fact { width: history.share; caption: "Rebirths"; icon: "icons/reset"; object: "RebirthManager.rebirthCountText" }
-        Fact { width: history.share; visible: hasStage.shown; caption: "Last at stage"; icon: "icons/flag"; object: "RebirthManager.rebirthStagelText" }
+        Fact {
+            width: history.share
+            caption: "Rebirths"
+            icon: "icons/reset"
+            object: "RebirthManager.rebirthCountText"
+        }
+        Fact {
+            width: history.share
+            visible: hasStage.shown
+            caption: "Last at stage"
+            icon: "icons/flag"
+            object: "RebirthManager.rebirthStagelText"
+        }
     }
-    Fact { visible: points.shown; caption: "Starting AP from rebirths"; icon: "icons/attribute-point"; object: "RebirthManager.APtoGetText" }
+    Fact {
+        visible: points.shown
+        caption: "Starting AP from rebirths"
+        icon: "icons/attribute-point"
+        object: "RebirthManager.APtoGetText"
+    }
 
-    Paragraph { align: Qt.AlignHCenter; size: Theme.text; text: "Begin a new life from stage " + needed.text + " on, and gain" }
+    Paragraph {
+        align: Qt.AlignHCenter
+        size: Theme.text
+        text: "Begin a new life from stage " + needed.text + " on, and gain"
+    }
     Fact { caption: "Rebirth multiplier"; icon: "icons/rebirth"; object: "RebirthManager.rebirthMultiplierToGetText" }
 
     CooldownCard {

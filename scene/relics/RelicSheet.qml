@@ -9,7 +9,12 @@ Sheet {
     head: Row {
         spacing: Theme.gap
 
-        Purse { anchors.verticalCenter: parent.verticalCenter; width: 356; icon: "icons/gem"; object: "ReliktManager.gemsText" }
+        Purse {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 356
+            icon: "icons/gem"
+            object: "ReliktManager.gemsText"
+        }
         BatchButtons { sizes: [1, 10, 50]; choose: "ReliktManager.relicMultiplier"; chosen: "ReliktManager.multiplier" }
     }
 
@@ -20,13 +25,20 @@ Sheet {
     }
     Repeater {
         model: [
-            { word: "skillPoint", buy: "SkillPoint", art: "attribute", name: "Tome of Talent", raises: "AP", color: Theme.gold },
-            { word: "coinReward", buy: "CoinReward", art: "coins", name: "Horn of Plenty", raises: "coins", color: Theme.go },
-            { word: "expReward", buy: "ExpReward", art: "experience", name: "Seer's Orb", raises: "experience", color: Theme.frame },
-            { word: "dps", buy: "Dps", art: "damage", name: "Rune Axe", raises: "damage", color: Theme.danger },
-            { word: "def", buy: "Def", art: "defence", name: "Jade Aegis", raises: "defence", color: Theme.sky },
-            { word: "lp", buy: "Lp", art: "life", name: "Heart Amulet", raises: "health", color: Theme.gem },
-            { word: "lps", buy: "Heal", art: "regeneration", name: "Spring Chalice", raises: "healing", color: Theme.experience }
+            { word: "skillPoint", buy: "SkillPoint", art: "attribute",
+              name: "Tome of Talent", raises: "AP", color: Theme.gold },
+            { word: "coinReward", buy: "CoinReward", art: "coins",
+              name: "Horn of Plenty", raises: "coins", color: Theme.go },
+            { word: "expReward", buy: "ExpReward", art: "experience",
+              name: "Seer's Orb", raises: "experience", color: Theme.frame },
+            { word: "dps", buy: "Dps", art: "damage",
+              name: "Rune Axe", raises: "damage", color: Theme.danger },
+            { word: "def", buy: "Def", art: "defence",
+              name: "Jade Aegis", raises: "defence", color: Theme.sky },
+            { word: "lp", buy: "Lp", art: "life",
+              name: "Heart Amulet", raises: "health", color: Theme.gem },
+            { word: "lps", buy: "Heal", art: "regeneration",
+              name: "Spring Chalice", raises: "healing", color: Theme.experience }
         ]
 
         OfferCard {

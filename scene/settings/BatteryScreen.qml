@@ -36,8 +36,20 @@ FullScreen {
         spacing: 28
 
         Label { width: parent.width; size: Theme.hugeText; color: Theme.off; text: "Stage " + screen.reading.stage }
-        Amount { anchors.horizontalCenter: parent.horizontalCenter; size: Theme.largeText; color: Theme.off; icon: screen.reading.coin ?? ""; text: screen.reading.coins ?? "" }
-        Amount { anchors.horizontalCenter: parent.horizontalCenter; size: Theme.largeText; color: Theme.off; icon: "icons/exp"; text: "Level " + screen.reading.level }
+        Amount {
+            anchors.horizontalCenter: parent.horizontalCenter
+            size: Theme.largeText
+            color: Theme.off
+            icon: screen.reading.coin ?? ""
+            text: screen.reading.coins ?? ""
+        }
+        Amount {
+            anchors.horizontalCenter: parent.horizontalCenter
+            size: Theme.largeText
+            color: Theme.off
+            icon: "icons/exp"
+            text: "Level " + screen.reading.level
+        }
         Label {
             width: parent.width
             height: 140
@@ -45,6 +57,12 @@ FullScreen {
             text: screen.reading.fallen ? "Your hero has fallen." : "Your hero fights on."
         }
     }
-    Amount { anchors.horizontalCenter: parent.horizontalCenter; y: 1680; color: Theme.off; icon: "icons/battery"; text: "Saving battery. Tap to return." }
+    Amount {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1680
+        color: Theme.off
+        icon: "icons/battery"
+        text: "Saving battery. Tap to return."
+    }
     Tappable { anchors.fill: parent; location: "Home"; name: "Leave the battery saver"; closes: true }
 }

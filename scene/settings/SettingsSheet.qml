@@ -4,15 +4,35 @@ import Evermarch
 Sheet {
     title: "Settings"
 
-    Toggle { name: "Music"; icon: "icons/music"; object: "SoundManager.musicON"; action: "SoundManager.SwitchMusicONOFF" }
+    Toggle {
+        name: "Music"
+        icon: "icons/music"
+        object: "SoundManager.musicON"
+        action: "SoundManager.SwitchMusicONOFF"
+    }
     ButtonRow {
         id: pages
 
         count: 3
 
-        MenuTile { width: pages.share; picture: "icons/settings"; caption: "Options"; action: "SettingsManager.OptionsButton" }
-        MenuTile { width: pages.share; picture: "icons/credits"; caption: "Credits"; action: "SettingsManager.CreditsButton" }
-        MenuTile { width: pages.share; picture: "icons/privacy"; caption: "Privacy"; action: "SettingsManager.PrivacyPolicyLink" }
+        MenuTile {
+            width: pages.share
+            picture: "icons/settings"
+            caption: "Options"
+            action: "SettingsManager.OptionsButton"
+        }
+        MenuTile {
+            width: pages.share
+            picture: "icons/credits"
+            caption: "Credits"
+            action: "SettingsManager.CreditsButton"
+        }
+        MenuTile {
+            width: pages.share
+            picture: "icons/privacy"
+            caption: "Privacy"
+            action: "SettingsManager.PrivacyPolicyLink"
+        }
     }
 
     Card {
@@ -36,8 +56,17 @@ Sheet {
     }
 
     SceneObject { id: overAnHour; name: "SettingsManager.playTimeHourTextShow" }
-    Fact { visible: overAnHour.shown; caption: "Play time"; icon: "icons/clock"; object: "SettingsManager.playTimeHourText" }
-    Fact { caption: overAnHour.shown ? "Of the current hour" : "Play time"; icon: "icons/clock"; object: "SettingsManager.playTimeMinuteSecondText" }
+    Fact {
+        visible: overAnHour.shown
+        caption: "Play time"
+        icon: "icons/clock"
+        object: "SettingsManager.playTimeHourText"
+    }
+    Fact {
+        caption: overAnHour.shown ? "Of the current hour" : "Play time"
+        icon: "icons/clock"
+        object: "SettingsManager.playTimeMinuteSecondText"
+    }
     Fact { caption: "Display"; object: "SettingsManager.currentFpsText" }
     Fact { caption: "Version"; object: "Controller.appVersion1" }
 }

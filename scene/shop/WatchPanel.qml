@@ -19,7 +19,11 @@ Popup {
 
     Emblem { id: emblem }
     Paragraph { align: Qt.AlignHCenter; size: Theme.largeText; text: popup.promise }
-    Paragraph { align: Qt.AlignHCenter; color: Theme.faded; text: "The ad takes five seconds. Watch it to the end for your reward." }
+    Paragraph {
+        align: Qt.AlignHCenter
+        color: Theme.faded
+        text: "The ad takes five seconds. Watch it to the end for your reward."
+    }
     Button {
         width: parent.width
         tone: Theme.goTone

@@ -32,12 +32,20 @@ Item {
     OnDemand {
         object: "Navigation.WatchAdGoldBoost"
 
-        WatchPanel { reward: "GoldBoost"; picture: "icons/gold-boost"; promise: "Double coins and experience for 30 minutes" }
+        WatchPanel {
+            reward: "GoldBoost"
+            picture: "icons/gold-boost"
+            promise: "Double coins and experience for 30 minutes"
+        }
     }
     OnDemand {
         object: "Navigation.WatchAdDamageBoost"
 
-        WatchPanel { reward: "DamageBoost"; picture: "icons/damage-boost"; promise: "Double all four stats for 30 minutes" }
+        WatchPanel {
+            reward: "DamageBoost"
+            picture: "icons/damage-boost"
+            promise: "Double all four stats for 30 minutes"
+        }
     }
     OnDemand { object: "Navigation.WatchAdTraining1Boost"; TrainingPanel { number: 1 } }
     OnDemand { object: "Navigation.WatchAdTraining2Boost"; TrainingPanel { number: 2 } }
@@ -56,6 +64,11 @@ Item {
     OnDemand {
         object: "Navigation.WatchAdPrestigeReward"
 
-        WatchPanel { reward: "PrestigeReward"; picture: "icons/prestige"; promise: "Prestige for a quarter more gems"; closeTo: "PrestigeNO" }
+        WatchPanel {
+            reward: "PrestigeReward"
+            picture: "icons/prestige"
+            promise: "Prestige for a quarter more gems"
+            closeTo: "PrestigeNO"
+        }
     }
 }

@@ -22,7 +22,8 @@ OfferCard {
         anchors.fill: parent
         action: "SkillManager.Buy" + card.skill.buy + "Skill"
         name: "Raise " + card.skill.name
-        tone: blocked.shown ? Theme.offTone : tenthLevel.shown ? Theme.goldTone : toBuy.shown ? Theme.goTone : Theme.offTone
+        tone: blocked.shown ? Theme.offTone
+            : tenthLevel.shown ? Theme.goldTone : toBuy.shown ? Theme.goTone : Theme.offTone
         currency: blocked.shown ? "icons/lock" : "icons/attribute-point"
         gain: blocked.shown ? "5 levels ahead" : "Bonus " + step.text
         price: blocked.shown ? "Raise others" : "-1"

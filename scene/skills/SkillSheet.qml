@@ -25,10 +25,14 @@ Sheet {
 
     Repeater {
         model: [
-            { word: "strength", buy: "Strength", blocked: "strength", art: "strength", name: "Strength", raises: "damage" },
-            { word: "armor", buy: "Armor", blocked: "armor", art: "armor", name: "Armor", raises: "defence" },
-            { word: "lifePoints", buy: "LifePoints", blocked: "lp", art: "life", name: "Life points", raises: "health" },
-            { word: "regeneration", buy: "Regeneration", blocked: "reg", art: "regeneration", name: "Regeneration", raises: "healing" }
+            { word: "strength", buy: "Strength", blocked: "strength", art: "strength",
+              name: "Strength", raises: "damage" },
+            { word: "armor", buy: "Armor", blocked: "armor", art: "armor",
+              name: "Armor", raises: "defence" },
+            { word: "lifePoints", buy: "LifePoints", blocked: "lp", art: "life",
+              name: "Life points", raises: "health" },
+            { word: "regeneration", buy: "Regeneration", blocked: "reg", art: "regeneration",
+              name: "Regeneration", raises: "healing" }
         ]
 
         SkillCard {

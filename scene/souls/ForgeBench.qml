@@ -25,7 +25,13 @@ Card {
 
     ForgeVessel { id: vessel; x: 8; y: 6; fill: bench.barPrefix + "BarFill"; leastDepth: empty.shown ? 0 : 8 }
     Column {
-        anchors { left: vessel.right; right: parent.right; leftMargin: 8; rightMargin: 20; verticalCenter: parent.verticalCenter }
+        anchors {
+            left: vessel.right
+            right: parent.right
+            leftMargin: 8
+            rightMargin: 20
+            verticalCenter: parent.verticalCenter
+        }
         spacing: 12
 
         Row {
@@ -51,7 +57,15 @@ Card {
         ButtonRow {
             id: pair
 
-            Button { id: pour; width: pair.share; tone: Theme.skyTone; icon: bench.inputIcon; text: "Fill"; Badge { visible: empty.shown } }
+            Button {
+                id: pour
+                width: pair.share
+                tone: Theme.skyTone
+                icon: bench.inputIcon
+                text: "Fill"
+
+                Badge { visible: empty.shown }
+            }
             BuyButton {
                 id: collect
                 width: pair.share

@@ -29,7 +29,12 @@ Shown {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: Math.max(vessel.leastDepth, 2 * Math.round(parent.height * level.fill / 2))
 
-            Rectangle { anchors.right: parent.right; width: 44; height: parent.height; color: Qt.darker(liquid.color, 1.25) }
+            Rectangle {
+                anchors.right: parent.right
+                width: 44
+                height: parent.height
+                color: Qt.darker(liquid.color, 1.25)
+            }
             Rectangle { width: parent.width; height: Math.min(10, parent.height); color: Qt.lighter(liquid.color, 1.4) }
         }
     }

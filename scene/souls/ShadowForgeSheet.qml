@@ -9,12 +9,23 @@ Sheet {
         picture: "places/shadow-forge"
 
         VistaPurse { icon: "icons/soul-stone"; object: "SchattenSchmiedeManager.soulStonesSchattenSchmiedeText" }
-        VistaPurse { second: true; icon: "icons/shadow-rune"; object: "SchattenSchmiedeManager.shadowRunesSchattenSchmiedeText" }
+        VistaPurse {
+            second: true
+            icon: "icons/shadow-rune"
+            object: "SchattenSchmiedeManager.shadowRunesSchattenSchmiedeText"
+        }
     }
-    Paragraph { text: "While it holds soul stones and the game is open, it makes shadow runes. The market trades them for diamonds." }
+    Paragraph {
+        text: "While it holds soul stones and the game is open, it makes shadow runes. "
+            + "The market trades them for diamonds."
+    }
     ForgeBench {
         barPrefix: "SchattenSchmiedeManager.shadowRunesContainer"
-        vessel { object: "SchattenSchmiedeManager.ShadowRunesContainerBar"; picture: "forges/shadow-container"; liquidColor: Theme.gem }
+        vessel {
+            object: "SchattenSchmiedeManager.ShadowRunesContainerBar"
+            picture: "forges/shadow-container"
+            liquidColor: Theme.gem
+        }
         inputIcon: "icons/soul-stone"
         outputIcon: "icons/shadow-rune"
         emptyObject: "SchattenSchmiedeManager.HaveActionShadowRunesContainerEmpty"

@@ -8,14 +8,22 @@ Sheet {
         picture: "places/soul-forge"
 
         VistaPurse { icon: "icons/soul"; object: "SeelenSchmiedeManager.soulsSeelenSchmiedeText" }
-        VistaPurse { second: true; icon: "icons/soul-stone"; object: "SeelenSchmiedeManager.soulStonesSeelenSchmiedeText" }
+        VistaPurse {
+            second: true
+            icon: "icons/soul-stone"
+            object: "SeelenSchmiedeManager.soulStonesSeelenSchmiedeText"
+        }
         VistaPurse { y: 104; icon: "icons/diamond"; object: "SeelenSchmiedeManager.seelenSchmiedeDiamondsText" }
         VistaCaption { text: "While it holds souls, it makes soul stones." }
     }
 
     ForgeBench {
         barPrefix: "SeelenSchmiedeManager.container"
-        vessel { object: "SeelenSchmiedeManager.containerBar"; picture: "forges/soul-container"; liquidColor: Theme.soul }
+        vessel {
+            object: "SeelenSchmiedeManager.containerBar"
+            picture: "forges/soul-container"
+            liquidColor: Theme.soul
+        }
         inputIcon: "icons/soul"
         outputIcon: "icons/soul-stone"
         emptyObject: "SeelenSchmiedeManager.HaveActionContainerEmpty"

@@ -28,7 +28,12 @@ Sheet {
             prefix: "TotemsManager." + modelData.word.toLowerCase() + "Totem"
             height: 244
             visible: panel.shown
-            figure: Picture { anchors.centerIn: parent; width: 168; height: 224; source: "totems/" + card.modelData.art }
+            figure: Picture {
+                anchors.centerIn: parent
+                width: 168
+                height: 224
+                source: "totems/" + card.modelData.art
+            }
             title.text: modelData.name
             effect { object: card.prefix + "PowerText"; text: effect.value + " " + card.modelData.raises }
             buyAction: "TotemsManager.Buy" + modelData.word + "TotemUpgrade"

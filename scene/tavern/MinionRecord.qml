@@ -11,7 +11,14 @@ Shown {
     object: minion.upper + "Screen"
 
     Rectangle { anchors.fill: parent; color: Theme.bar }
-    MinionPortrait { id: portrait; x: 20; anchors.verticalCenter: parent.verticalCenter; width: 288; minion: record.minion; copy: "2" }
+    MinionPortrait {
+        id: portrait
+        x: 20
+        anchors.verticalCenter: parent.verticalCenter
+        width: 288
+        minion: record.minion
+        copy: "2"
+    }
     Column {
         anchors { left: portrait.right; right: parent.right; margins: 24; verticalCenter: parent.verticalCenter }
         spacing: 6

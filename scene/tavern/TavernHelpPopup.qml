@@ -12,11 +12,13 @@ Popup {
     }
     Explanation {
         picture: "icons/chest"
-        text: "His kills bring building material and coins, and souls once the harvester stands. Your best stage raises the coins and souls."
+        text: "His kills bring building material and coins, and souls once the harvester stands. "
+            + "Your best stage raises the coins and souls."
     }
     Explanation {
         picture: "icons/clock"
-        text: "Long quests pay more: 1.1x from 30 minutes, 1.5x from 1 hour, 2x from 2, 2.5x from 6, 3x from 12, 3.5x from 24 and 4x from 72 hours."
+        text: "Long quests pay more: 1.1x from 30 minutes, 1.5x from 1 hour, 2x "
+            + "from 2, 2.5x from 6, 3x from 12, 3.5x from 24 and 4x from 72 hours."
     }
     Explanation {
         picture: "icons/exp"

@@ -7,7 +7,8 @@ Popup {
 
     Paragraph {
         align: Qt.AlignHCenter
-        text: "Get the loot of hours of fighting at once, as on your highest stage. The market's kill power adds more monsters."
+        text: "Get the loot of hours of fighting at once, as on your highest stage. "
+            + "The market's kill power adds more monsters."
     }
     TimeskipCard { number: 1; tileColor: Theme.go }
     TimeskipCard { number: 2; tileColor: Theme.sky }

@@ -9,5 +9,10 @@ Notice {
     SceneObject { id: souls; name: "TimeskipManager.SoulsActiveReward" }
     Amount { size: Theme.smallText; object: "TimeskipManager.earnedGoldText"; coinSet: "ShowTimeSkipReward" }
     Amount { size: Theme.smallText; object: "TimeskipManager.earnedExpText"; icon: "icons/exp" }
-    Amount { size: Theme.smallText; object: "TimeskipManager.earnedSoulsText"; icon: "icons/soul"; visible: souls.shown }
+    Amount {
+        size: Theme.smallText
+        object: "TimeskipManager.earnedSoulsText"
+        icon: "icons/soul"
+        visible: souls.shown
+    }
 }

@@ -19,10 +19,23 @@ Card {
 
     Tile { id: tile; x: 16; y: 16; width: 164; height: 164; picture: "trainings/training" + card.number }
     Item {
-        anchors { left: tile.right; right: slot.left; top: tile.top; bottom: tile.bottom; leftMargin: 16; rightMargin: 16 }
+        anchors {
+            left: tile.right
+            right: slot.left
+            top: tile.top
+            bottom: tile.bottom
+            leftMargin: 16
+            rightMargin: 16
+        }
 
         InkLabel { id: heading; y: 2; width: parent.width; size: 48 }
-        InkLabel { y: 60; width: parent.width; size: Theme.smallText; color: Theme.good; object: card.prefix + "TotalBoostText" }
+        InkLabel {
+            y: 60
+            width: parent.width
+            size: Theme.smallText
+            color: Theme.good
+            object: card.prefix + "TotalBoostText"
+        }
         LevelBar {
             anchors.bottom: parent.bottom
             fill: timer.name

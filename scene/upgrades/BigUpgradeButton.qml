@@ -35,7 +35,14 @@ Item {
             tone: Theme.goTone
 
             Icon { x: 32; y: 26; size: 104; source: button.modelData.icon }
-            Label { x: 152; y: 26; width: 250; align: Qt.AlignLeft; size: Theme.largeText; object: button.prefix + "ButtonLevelText" }
+            Label {
+                x: 152
+                y: 26
+                width: 250
+                align: Qt.AlignLeft
+                size: Theme.largeText
+                object: button.prefix + "ButtonLevelText"
+            }
             Label { x: 152; y: 86; size: Theme.smallText; text: button.modelData.stat }
             Label {
                 anchors { right: parent.right; rightMargin: 36 }

@@ -12,6 +12,7 @@ Item {
     required property int stopsReached
     readonly property bool endless: index === MapRoad.tileCount - 1
     readonly property int firstStop: index === 0 ? 0 : index * MapRoad.stopsPerTile + 1
+    readonly property int stopCount: endless ? 0 : (index + 1) * MapRoad.stopsPerTile + 1 - firstStop
 
     y: MapRoad.topOf(index)
     z: -index // Its last marker lies on the border to the next region.
@@ -28,7 +29,7 @@ Item {
         y: -region.y
 
         Repeater {
-            model: region.inSight && !region.endless ? (region.index + 1) * MapRoad.stopsPerTile + 1 - region.firstStop : 0
+            model: region.inSight ? region.stopCount : 0
 
             MapStop {
                 required property int index
@@ -40,7 +41,8 @@ Item {
     Shown {
         anchors.fill: parent
         // The lock of the Snow Mountains is named in the singular.
-        object: region.index === 0 ? "" : "MapManager." + Regions.words[region.index].replace("Mountains", "Mountain") + "Locked"
+        object: region.index === 0 ? ""
+              : "MapManager." + Regions.words[region.index].replace("Mountains", "Mountain") + "Locked"
         visible: shown && region.inSight
 
         Rectangle { anchors { fill: parent; bottomMargin: -4 } color: Theme.shadow }
