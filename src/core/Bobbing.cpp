@@ -9,4 +9,10 @@ void Bobbing::Run(const FrameTime& time) {
     moveUp_ = moveUp_ ? position.y < startPosition_ + height_ : position.y <= startPosition_;
 }
 
+void Bobbing::TakeStartIfUnknown() {
+    if (startPosition_ == 0) {
+        startPosition_ = object_.Position().y;
+    }
+}
+
 } // namespace evermarch

@@ -14,6 +14,9 @@ public:
 
     /// A long frame carries the object past a turning point before it turns.
     void Run(const FrameTime& time);
+    /// A start height of 0 stands for one that was never known: the object's present height is
+    /// then taken in its place.
+    void TakeStartIfUnknown();
 
 private:
     SceneObject object_;

@@ -83,6 +83,7 @@ void Controller::Frame(float seconds) {
     RunStepsAfterFight();
 
     game_->wobble.Update();
+    homeBobbing_.TakeStartIfUnknown();
     homeBobbing_.Run(platform_.time);
     hud_.Run(game_->prestige.TotalGemBoost());
     Autosave();
