@@ -45,12 +45,16 @@ bool SaveSystem::SaveData(const Data& data, std::string_view name) {
     if (!main.FinishSettingAside() || !backUp.FinishSettingAside() || !Encode(data)) {
         return false;
     }
-    // A backup that cannot be read is passed over, and must not cost the main file its saves.
+    // A backup that cannot be read or written is passed over, and must not cost the main file its
+    // saves. One that failed is tried again at the next save.
     const bool backUpDue = saveCount_ % savesPerBackUp == 0 && backUp.MayWrite();
-    if ((backUpDue && !backUp.Write(text_)) || !main.Write(text_)) {
+    const bool backedUp = !backUpDue || backUp.Write(text_);
+    if (!main.Write(text_)) {
         return false;
     }
-    ++saveCount_;
+    if (backedUp) {
+        ++saveCount_;
+    }
     return true;
 }
 

@@ -43,6 +43,9 @@ std::error_code MemoryFiles::Write(std::string_view path, std::string_view conte
     if (!HasFolder(FolderOf(path))) {
         return Missing();
     }
+    if (readOnlyFolders_.contains(FolderOf(path))) {
+        return std::make_error_code(std::errc::read_only_file_system);
+    }
     Create(path, fault ? content.substr(0, content.size() / 2) : content);
     return fault;
 }
@@ -118,8 +121,13 @@ void MemoryFiles::MakeUnreadable(std::string_view path) {
     files_.at(std::string(path)).unreadable = true;
 }
 
+void MemoryFiles::MakeReadOnly(std::string_view folder) {
+    readOnlyFolders_.emplace(folder);
+}
+
 void MemoryFiles::Mend() {
     lastFailure_ = 0;
+    readOnlyFolders_.clear();
     for (auto& [path, file] : files_) {
         file.unreadable = false;
     }

@@ -37,6 +37,8 @@ public:
     /// The next operation is number 1. A write that fails leaves half of its content.
     void FailOperation(std::int64_t number, Fault fault);
     void MakeUnreadable(std::string_view path);
+    /// Writing into the folder fails from now on, as on a read-only mount.
+    void MakeReadOnly(std::string_view folder);
     /// Ends all faults.
     void Mend();
     /// Empties each file that was not flushed since it was written.
@@ -58,6 +60,7 @@ private:
 
     std::map<std::string, File, std::less<>> files_;
     std::set<std::string, std::less<>> folders_;
+    std::set<std::string, std::less<>> readOnlyFolders_;
     std::int64_t operations_ = 0;
     std::int64_t firstFailure_ = 0;
     std::int64_t lastFailure_ = 0;

@@ -148,6 +148,23 @@ TEST_F(SaveSystemTest, NeverSavesOverAnUnreadableBackUp) {
     EXPECT_TRUE(Holds(backUpPath + ".kept-1", 1));
 }
 
+TEST_F(SaveSystemTest, KeepsSavingWhenTheBackUpCannotBeWritten) {
+    files.Put(backUpPath, TextOf(1));
+    files.MakeReadOnly("BackUps");
+    EXPECT_EQ(Restart(), 1);
+    for (int coins = 2; coins < 9; ++coins) {
+        EXPECT_TRUE(Save(coins));
+        EXPECT_TRUE(Holds(mainPath, coins));
+    }
+    EXPECT_TRUE(Holds(backUpPath, 1));
+    EXPECT_EQ(Restart(), 8);
+
+    // Once it can be written again, the next save brings it up to date.
+    files.Mend();
+    EXPECT_TRUE(Save(9));
+    EXPECT_TRUE(Holds(backUpPath, 9));
+}
+
 TEST_F(SaveSystemTest, NeverWritesARecordThatWouldNotLoad) {
     Restart();
     Data notANumber;
