@@ -1,10 +1,10 @@
 import QtQuick
 import Evermarch
 
-// The hero's name in the colour of the hero's rank.
+// The hero's name in the colour of the hero's rank, empty while the hero has none.
 Label {
-    // Stands in while there is no name.
-    property string fallback: "Wanderer"
+    // Stands in for no name, where the label is a control's caption.
+    property string fallback
 
     object: "CharScreenManager.heroNameText"
     typed: true
