@@ -24,11 +24,12 @@ Sheet {
     ]
 
     Repeater {
+        // The names that the level-up notice gives them.
         model: [
-            "Monsters killed", "Prestiges", "Coins earned", "Gems earned", "Deaths", "Quests completed",
-            "Days played", "Souls earned", "Bosses killed", "Item upgrades", "Rebirths", "Relic upgrades",
-            "Soul stones earned", "Shadow runes earned", "Material earned", "Diamonds traded",
-            "Villagers earned", "Treasure goblins killed"
+            "Monster killed", "Prestige Counter", "Coins earned", "Gems earned", "Player deaths",
+            "Quests completed", "Days played", "Souls earned", "Boss killed", "Item Upgrades", "Rebirths",
+            "Relikt Upgrades", "Soulstones earned", "Shadowrunes earned", "Material earned",
+            "Traded Diamonds", "Villager earned", "Treasure goblins killed"
         ]
 
         AchievementCard {
