@@ -171,7 +171,7 @@ void PrestigeManager::CloseConfirmation() {
 }
 
 void PrestigeManager::ResetPrestigeTimer() {
-    if (data_.prestigeCurrentTime > 0 && till_.Pay(cooldownPrice)) {
+    if (IsRunning(data_.prestigeCurrentTime) && till_.Pay(cooldownPrice)) {
         data_.prestigeCurrentTime = 0;
     }
 }
