@@ -1,3 +1,4 @@
+#include "battle/FlightManager.h"
 #include "stage/Stage.h"
 #include "view/GameBridge.h"
 #include "view/GameWindow.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace evermarch {
@@ -71,6 +73,28 @@ TEST_F(WholeScene, ShowsEveryObjectOfTheRules) {
     }
     const std::string missing = Missing(stage.play.World().scene.Names(), inView);
     EXPECT_TRUE(missing.empty()) << "Not in the scene:\n" << missing;
+}
+
+TEST_F(WholeScene, FlightsEndOnTheirCounters) {
+    struct Counter {
+        const FlightPlan& plan;
+        QString text;
+    };
+    QQuickItem& canvas = *stage.Window().rootObject();
+    const QList<QQuickItem*> items = ItemsOf(canvas);
+    for (const Counter& counter :
+         {Counter{coinFlight, "Controller.coinsText"}, Counter{expFlight, "ExpSystem.expBarText"},
+          Counter{soulFlight, "SeelenernterManager.soulsText"}}) {
+        // The plans count y upwards.
+        const QPointF end(counter.plan.endPoint.x, -counter.plan.endPoint.y);
+        // A pill takes the name of the text on it, and a bar's label fills it.
+        const bool onCounter = std::ranges::any_of(items, [&](const QQuickItem* item) {
+            return item->property("object").toString() == counter.text &&
+                   item->mapRectToItem(&canvas, item->boundingRect()).contains(end);
+        });
+        EXPECT_TRUE(onCounter) << counter.plan.className << " lands beside "
+                               << counter.text.toStdString();
+    }
 }
 
 class WholeSceneControls : public WholeScene {
