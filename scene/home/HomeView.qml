@@ -9,10 +9,7 @@ Item {
     RegionName {}
 
     Arena {}
-    // Some ways from the castle end here while the rules still take the player to be elsewhere. A
-    // fallen hero must be offered the revive then too.
-    SceneObject { id: hero; name: "Controller.PlayerHome" }
-    OnDemand { id: death; object: "Navigation.PlayerDeathScreen"; needed: !hero.shown; DeathScreen {} }
+    OnDemand { id: death; object: "Navigation.PlayerDeathScreen"; DeathScreen {} }
     StageBanner {}
 
     HomeBoostButton { place: 0; gold: true }

@@ -153,7 +153,8 @@ void BattleManager::BringNextEnemy() {
     KeepEnemyInFight();
 }
 
-/// A level-up refills even a dead hero, who must still be offered the revive.
+/// A level-up refills even a dead hero, who must still be offered the revive whenever the home
+/// view is in sight.
 void BattleManager::RunDeath() {
     if (data_.playerHealth == 0 && !data_.PlayerDeath) {
         data_.deathTime = deathSeconds;
@@ -162,7 +163,7 @@ void BattleManager::RunDeath() {
     if (data_.PlayerDeath) {
         looks_.HideStageBoss();
         enemy_.Show();
-        if (data_.HomeScreenActive) {
+        if (data_.HomeScreenActive || navigation_.IsHomeUncovered()) {
             playerDeathScreen_.Show();
         }
     } else {

@@ -80,6 +80,10 @@ void Navigation::MoveTo(std::string_view location) {
     }
 }
 
+bool Navigation::IsHomeUncovered() const {
+    return homeScreen_.IsShown() && !charScreenOn_ && !AnyShown(closedByEveryMove_);
+}
+
 void Navigation::CharScreenOFF() {
     data_.HomeScreenActive = true;
     charScreen_.Hide();

@@ -29,6 +29,9 @@ public:
 
     /// Whether the hero screen is open, if only beneath another.
     bool CharScreenON() const { return charScreenOn_; }
+    /// Whether the home view lies open, with none of the screens and popups over it. Some ways
+    /// back from the castle end there while `HomeScreenActive` still says otherwise.
+    bool IsHomeUncovered() const;
     std::vector<std::string_view> Locations() const;
 
 private:
