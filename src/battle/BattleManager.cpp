@@ -108,14 +108,12 @@ void BattleManager::RunBattleSpeed() {
     display_.ShowBattleSpeed(tier.label, tier.showsHealth);
 }
 
-/// A prestige, a rebirth, a revive or a time skip may refill the enemy in the wait after a kill.
-/// That ends the wait: the enemy is seen, and its kill is paid.
+/// A prestige, a rebirth, a time skip or a new start may refill the enemy in the wait after a
+/// kill. That ends the wait: the next enemy comes at once, of its own kind and in its own look,
+/// and its kill is paid. Keeping the old kind would bring a treasure goblin twice.
 void BattleManager::KeepEnemyInFight() {
     if (data_.doingOneTime != 0 || !enemy_.IsShown()) {
-        enemy_.Show();
-        data_.doingOneTime = 0;
-        data_.doingOneTimeSlice = 0;
-        data_.waitingTimeCount = 0;
+        BringNextEnemy();
     }
 }
 
@@ -149,8 +147,11 @@ void BattleManager::BringNextEnemy() {
     }
     looks_.Choose(odds);
     display_.ShowEnemyBar();
+    enemy_.Show();
     ResetEnemyHealth();
-    KeepEnemyInFight();
+    data_.waitingTimeCount = 0;
+    data_.doingOneTime = 0;
+    data_.doingOneTimeSlice = 0;
 }
 
 /// A level-up refills even a dead hero, who must still be offered the revive whenever the home
