@@ -113,6 +113,7 @@ void BattleManager::RunBattleSpeed() {
 /// and its kill is paid. Keeping the old kind would bring a treasure goblin twice.
 void BattleManager::KeepEnemyInFight() {
     if (data_.doingOneTime != 0 || !enemy_.IsShown()) {
+        MarkComingBoss();
         BringNextEnemy();
     }
 }
@@ -127,13 +128,18 @@ void BattleManager::RunKill() {
     data_.waitingTimeCount += time_.deltaTime;
     wait_.WaitingTime();
 
-    data_.bossStage = IsBossDue(data_) ? 1 : 0;
-    if (IsBoss(data_)) {
-        data_.treasureGoblinStage = 0;
-    }
+    MarkComingBoss();
     rewards_.ShowGoblinPopup(navigation_.CharScreenON());
     if (data_.waitingTimeCount == data_.waitingTime) {
         BringNextEnemy();
+    }
+}
+
+/// Whether the coming enemy is a boss follows from the stage and the wave that it comes in.
+void BattleManager::MarkComingBoss() {
+    data_.bossStage = IsBossDue(data_) ? 1 : 0;
+    if (IsBoss(data_)) {
+        data_.treasureGoblinStage = 0;
     }
 }
 

@@ -60,6 +60,7 @@ private:
     void RunBattleSpeed();
     void KeepEnemyInFight();
     void RunKill();
+    void MarkComingBoss();
     void BringNextEnemy();
     void RunDeath();
 
