@@ -36,7 +36,7 @@ Sheet {
     }
     LevelCard {
         prefix: "SchattenSchmiedeManager.shadowRunesContainer"
-        picture: "icons/container"
+        picture: "icons/shadow-jar"
         title.text: "Capacity"
         effect.text: "Holds more stones"
         buyAction: "SchattenSchmiedeManager.BuyShadowRunesContainerUpgrade"
@@ -44,7 +44,7 @@ Sheet {
     }
     LevelCard {
         prefix: "SchattenSchmiedeManager.shadowRunesToGet"
-        picture: "icons/anvil"
+        picture: "icons/shadow-anvil"
         tileColor: Theme.gem
         title.text: "Runes per second"
         effect.text: "Also drains faster"
