@@ -22,15 +22,18 @@ Sheet {
         object: "BattleManager.difficultyDisplayON"
         action: "BattleManager.ShowIndicator"
     }
-    Paragraph {
+    Explanation {
+        picture: "icons/crown"
         text: "Ten enemies make a stage. Every 10th stage ends with a boss, who pays 50 times as much; "
             + "every 100th with a world boss (100 times), every 1000th with a final boss (150 times)."
     }
-    Paragraph {
+    Explanation {
+        picture: "icons/shield"
         text: "An enemy strikes every two seconds, and your defence softens the hit. "
             + "The more you outclass it, the sooner the next one comes."
     }
-    Paragraph {
+    Explanation {
+        picture: "icons/tap"
         text: "Each tap on the fight adds 1% to all your values, up to double. The boost fades by 3% a second."
     }
 }
