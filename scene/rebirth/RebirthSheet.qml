@@ -10,6 +10,7 @@ Sheet {
     SceneObject { id: hasCount; name: "RebirthManager.rebirth1Text" }
     SceneObject { id: hasStage; name: "RebirthManager.rebirth2Text" }
     SceneObject { id: needed; name: "RebirthManager.NeedStage1Text" }
+    SceneObject { id: waiting; name: "RebirthManager.ResetRebirthTimerButton" }
 
     Vista {
         picture: "places/rebirth"
@@ -81,7 +82,10 @@ Sheet {
         width: parent.width
         tone: due.shown ? Theme.dangerTone : Theme.offTone
         icon: due.shown ? "icons/rebirth" : "icons/lock"
-        text: "Rebirth"
+        // A locked button says what opens it: the stage, and the wait when one runs.
+        text: due.shown ? "Rebirth" : waiting.shown ? "From stage " + needed.text + ", after the wait"
+                                                    : "Reach stage " + needed.text
+        name: "Rebirth"
         textSize: Theme.largeText
         location: "RebirthAreYouSure"
     }
