@@ -27,7 +27,7 @@ Sheet {
     }
     LevelCard {
         prefix: "SeelenernterManager.soulPerLevel"
-        picture: "icons/upgrade"
+        picture: "icons/richer-harvest"
         tileColor: Theme.sky
         title.text: "Richer harvest"
         effect { object: "SeelenernterManager.currentSoulPerLevelUpgradeText"; text: effect.value + " per level" }
