@@ -15,7 +15,7 @@ Popup {
 
     Emblem { picture: popup.minion.art }
     Fact { caption: "Time on the quest"; icon: "icons/clock"; object: popup.minion.lower + "QuestTimerPopUpText" }
-    Fact { caption: "Time multiplier"; icon: "icons/speed"; object: popup.minion.lower + "MultiplierText" }
+    Fact { caption: "Time multiplier"; icon: "icons/long-quest"; object: popup.minion.lower + "MultiplierText" }
     Fact { caption: "Monsters killed"; icon: "icons/skull"; object: popup.minion.lower + "MonsterKilledText" }
     Paragraph { align: Qt.AlignHCenter; text: "From 10 seconds on, ending the quest pays:" }
     Fact { caption: "Coins"; coinSet: popup.minion.location; object: popup.minion.lower + "EarnedGoldText" }

@@ -16,7 +16,7 @@ Popup {
             + "Your best stage raises the coins and souls."
     }
     Explanation {
-        picture: "icons/clock"
+        picture: "icons/long-quest"
         text: "Long quests pay more: 1.1x from 30 minutes, 1.5x from 1 hour, 2x "
             + "from 2, 2.5x from 6, 3x from 12, 3.5x from 24 and 4x from 72 hours."
     }
