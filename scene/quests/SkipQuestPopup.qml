@@ -10,6 +10,7 @@ Popup {
         align: Qt.AlignHCenter
         text: "The quest counts as completed at once, and you can claim its whole reward."
     }
+    DiamondBalance {}
     ButtonRow {
         id: buttons
 

@@ -33,6 +33,7 @@ Popup {
         text: "Your hero stays on this stage and is healed."
               + (souls.shown ? " Your equipped items gain experience too." : "")
     }
+    DiamondBalance {}
     BuyButton {
         width: parent.width
         height: 164
