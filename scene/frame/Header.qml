@@ -23,6 +23,7 @@ Item {
         fill: "ExpSystem.expBarFill"
         eased: "ExpSystem.expBarFillSmooth"
         label: "ExpSystem.expBarText"
+        icon: "icons/exp"
         fillColor: Theme.experience
         borderColor: barFrame.color
     }
