@@ -154,7 +154,7 @@ void RebirthManager::Grant() {
 }
 
 void RebirthManager::ResetRebirthTimer() {
-    if (data_.rebirthCurrentTime > 0 && till_.Pay(rebithTimerResetCost_)) {
+    if (IsRunning(data_.rebirthCurrentTime) && till_.Pay(rebithTimerResetCost_)) {
         data_.rebirthCurrentTime = 0;
     }
 }
