@@ -29,6 +29,16 @@ QQuickItem* TopmostAt(QQuickItem& item, QPointF point) {
     return takesTap ? &item : nullptr;
 }
 
+/// Shown and not faded out: an item at no opacity still takes taps, but no player sees it.
+bool IsSeen(const QQuickItem& item) {
+    for (const QQuickItem* layer = &item; layer != nullptr; layer = layer->parentItem()) {
+        if (layer->opacity() == 0) {
+            return false;
+        }
+    }
+    return item.isVisible();
+}
+
 } // namespace
 
 QList<QQuickItem*> ItemsOf(QQuickItem& root) {
@@ -46,7 +56,7 @@ QList<QQuickItem*> ControlsOf(QQuickItem& root) {
 }
 
 std::optional<QPointF> PointInReach(QQuickItem& control) {
-    if (!control.isVisible()) {
+    if (!IsSeen(control)) {
         return std::nullopt;
     }
     // A large control, such as the shade around a sheet, may be covered in its middle.

@@ -15,8 +15,8 @@ QList<QQuickItem*> ItemsOf(QQuickItem& root);
 /// The controls among them: the items that can name an action.
 QList<QQuickItem*> ControlsOf(QQuickItem& root);
 
-/// A point of the window at which a tap lands on `control`; nothing when it is hidden, covered or
-/// scrolled away.
+/// A point of the window at which a tap lands on `control`; nothing when it is hidden, faded out,
+/// covered or scrolled away.
 std::optional<QPointF> PointInReach(QQuickItem& control);
 
 /// Whether a tap at that point of the window lands on `item` or on something in it.
