@@ -21,7 +21,7 @@ void Collect(QtMsgType type, const QMessageLogContext& context, const QString& m
     const bool aboutMachine =
         message.startsWith("QStandardPaths") ||
         QLatin1StringView(context.category).startsWith(QLatin1StringView("qt.qpa"));
-    if (type == QtWarningMsg && !aboutMachine) {
+    if ((type == QtWarningMsg || type == QtCriticalMsg) && !aboutMachine) {
         warnings << message;
     } else {
         std::cerr << message.toStdString() << '\n';
