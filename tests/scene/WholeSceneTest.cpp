@@ -130,6 +130,7 @@ TEST_F(WholeSceneControls, ReachEveryActionAndLocation) {
     const std::string missing = Missing(known, excused);
     EXPECT_TRUE(missing.empty()) << "Without a control:\n" << missing;
     EXPECT_EQ(excused.size(), pressed.size() + withoutControl.size()) << "An excuse is not needed";
+    EXPECT_EQ(Missing(withoutControl, known), "") << "Excused, but the rules have no such name";
 }
 
 } // namespace
