@@ -101,13 +101,17 @@ TEST_F(Guide, EveryStepIsEarnedByItsOwnEventAndPaid) {
     LargeNumber paid;
     Play("start\nframes 2");
     for (const Step& step : Steps()) {
-        SCOPED_TRACE(step.text);
-        Play("expect text BeginnerGuideManager.currentGuideText " + step.text +
-             "\nexpect hidden BeginnerGuideManager.GuideFinished");
-        if (step.stage != 0) {
-            FightTo(step.stage);
+        // A bad line ends the whole walk, so it names its step itself.
+        try {
+            Play("expect text BeginnerGuideManager.currentGuideText " + step.text +
+                 "\nexpect hidden BeginnerGuideManager.GuideFinished");
+            if (step.stage != 0) {
+                FightTo(step.stage);
+            }
+            Play(step.deed + "\nframes 3\nexpect shown BeginnerGuideManager.GuideFinished");
+        } catch (const BadLine& bad) {
+            FAIL() << step.text << " " << play.Record().choosenGuide << ": " << bad.what();
         }
-        Play(step.deed + "\nframes 3\nexpect shown BeginnerGuideManager.GuideFinished");
 
         const LargeNumber before = play.Record().diamonds;
         Play("press BeginnerGuideManager.ClaimFinishedGuide\nframes 1");
