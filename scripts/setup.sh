@@ -29,6 +29,10 @@ if [ "$(id -u)" -ne 0 ]; then
     as_root=(sudo)
 fi
 echo "Installing ${missing[*]}"
-"${as_root[@]}" apt-get update
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y --no-install-recommends "${missing[@]}"
+# sudo may be there without the right to use it, or the mirror out of reach.
+if ! "${as_root[@]}" apt-get update ||
+    ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${missing[@]}"; then
+    echo "Packages could not be installed. As root, run: apt-get install ${missing[*]}" >&2
+    exit 1
+fi
