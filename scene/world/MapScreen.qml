@@ -7,7 +7,7 @@ FullScreen {
     Component.onCompleted: {
         // The markers may be a frame old, or as yet unset.
         Game.press("MapManager.PlayerPositionRun")
-        road.contentY = Math.max(0, Math.min(road.contentHeight - road.height, pin.y - 1000))
+        road.contentY = Math.max(0, Math.min(road.contentHeight - road.height, pin.y - 1000 + road.y))
         road.placed = true
     }
 
@@ -15,14 +15,19 @@ FullScreen {
     OneOf { id: lastStop; names: MapRoad.markerNames("MapManager.StagePos", 1) }
     OneOf { id: heroStop; names: MapRoad.markerNames("MapManager.PlayerPos", 0) }
 
-    Rectangle { anchors { fill: parent; topMargin: road.height } color: Theme.bar }
+    // The road runs between the header and the footer, so that no sign slides under the numbers
+    // of a see-through header.
+    Rectangle { width: parent.width; height: road.y; color: Theme.bar }
+    Rectangle { anchors { fill: parent; topMargin: road.y + road.height } color: Theme.bar }
     Flickable {
         id: road
 
         property bool placed: false
 
+        y: Theme.headerHeight
         width: parent.width
-        height: Theme.canvasHeight - Theme.footerHeight
+        height: Theme.canvasHeight - Theme.headerHeight - Theme.footerHeight
+        clip: true
         contentHeight: MapRoad.tileCount * MapRoad.tileHeight
         boundsBehavior: Flickable.StopAtBounds
 
