@@ -11,22 +11,23 @@ Card {
     // At the last level the offer holds the period alone.
     readonly property bool maxed: offer.lines.length === 1
 
-    height: 188
+    height: 236
 
     SceneObject { id: working; name: "AutomatorManager." + card.slot.word + "AutoUpgradeBar" }
     OneOf { id: face; names: [card.prefix + "ON", card.prefix + "OFF"] }
 
     Tile {
+        id: tile
         x: 16
-        y: 18
-        width: 84
-        height: 84
+        y: 16
+        width: 128
+        height: 128
         color: card.slot.color
 
-        Icon { anchors.centerIn: parent; size: 64; source: card.slot.icon }
+        Icon { anchors.centerIn: parent; size: 96; source: card.slot.icon }
     }
-    InkLabel { x: 114; y: 14; width: 340; text: card.slot.stat }
-    InkCaption { x: 114; y: 62; width: 340; object: card.prefix + "LevelText"; text: "Level " + value }
+    InkLabel { x: 160; y: 24; width: power.x - x - 16; text: card.slot.stat }
+    InkCaption { x: 160; y: 76; width: power.x - x - 16; object: card.prefix + "LevelText"; text: "Level " + value }
     InkCaption { anchors.fill: timer; visible: !working.shown; text: "Starts work at level 1" }
     Bar {
         id: timer
