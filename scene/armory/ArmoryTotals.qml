@@ -12,9 +12,8 @@ Shown {
     anchors.fill: parent
     object: "ArmoryManager.Total" + slot.word + "Boost"
 
-    // Nothing of it is built while it is hidden.
-    Repeater {
-        model: totals.shown || Game.wholeScene ? 1 : 0
+    BuiltWhile {
+        when: totals.shown
 
         Item {
             anchors.fill: parent

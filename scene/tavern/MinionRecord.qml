@@ -12,9 +12,8 @@ Shown {
     anchors { fill: parent; margins: Theme.line }
     object: minion.upper + "Screen"
 
-    // Nothing of it is built while it is hidden.
-    Repeater {
-        model: record.shown || Game.wholeScene ? 1 : 0
+    BuiltWhile {
+        when: record.shown
 
         Item {
             anchors.fill: parent
