@@ -9,6 +9,9 @@ namespace {
 
 constexpr int stepsPerRound = 1000;
 constexpr int stepsPerFightCheck = 25;
+/// Random play alone seldom leaves the hero fallen when the fight is looked at, so one check in
+/// this many fells him first.
+constexpr int fightChecksPerFall = 4;
 /// Ten seconds: longer than the wait for a revive, for an enemy, or for its blow.
 constexpr int patientFrames = 40;
 constexpr std::string_view slowFrame = "frames 1 0.25";
@@ -98,6 +101,9 @@ void PlayAtRandom(Monkey& monkey) {
     for (int step = 1; step <= stepsPerRound; ++step) {
         monkey.Step();
         if (step % stepsPerFightCheck == 0) {
+            if (monkey.OneIn(fightChecksPerFall)) {
+                monkey.Do("set playerHealth 0");
+            }
             CheckFight(monkey);
         }
         CheckBalances(monkey.play.Record());
