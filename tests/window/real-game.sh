@@ -33,6 +33,13 @@ refused() {
     grep -qi "$reason" <<<"$said" || fail "evermarch $* said: $said"
 }
 
+# The menus of the desktop find the game by its entry, and the entry's icon by its name.
+entry=$work/installed/share/applications/evermarch.desktop
+[ -f "$entry" ] || fail "no desktop entry is installed"
+grep -qx "Exec=evermarch" "$entry" || fail "the desktop entry starts something else"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -f "$work/installed/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no icon '$icon' is installed"
+
 # A hero who fells an enemy in a moment, and has no coins yet.
 script "set playerDamage 50" "away 0"
 "$bin/evermarch" --data "$data" 2>"$data.log" &
