@@ -1,25 +1,58 @@
 import QtQuick
 import Evermarch
 
-// Level, name, balances and the hero's three totals, above every screen. Beside the rank ring they
-// stand in three columns.
+// Level, name, balances and the hero's three totals, above every screen. Beside the rank ring
+// stand three rows: the name with the lesser balances, the experience bar, the coins and diamonds.
+// The totals run along the bottom. Each row is wide enough for the longest numbers of a late game.
 Item {
+    id: header
+
+    readonly property int inner: 196
+    readonly property int rowWidth: width - inner - margin
+    readonly property int margin: 12
+
     width: Theme.canvasWidth
     height: Theme.headerHeight
 
     Blocker {}
     HeaderGround {}
 
-    PlayerButton { x: 10; y: 22 }
+    PlayerButton { x: 4; y: 4 }
 
-    HeroName { x: level.x + 12; y: 22; width: level.width - 24; align: Qt.AlignLeft }
+    HeroName {
+        x: header.inner + header.margin
+        y: 8
+        width: (runes.visible ? runes.x : souls.visible ? souls.x : header.width) - x - Theme.gap
+        height: 52
+        align: Qt.AlignLeft
+    }
+    // The souls keep the right end, where their flights land, and the runes stand beside them.
+    HeaderCounter {
+        id: souls
+        x: header.width - header.margin - width
+        y: 8
+        width: 350
+        known: "FestungsManager.SoulsHeader"
+        icon: "icons/soul"
+        object: "SeelenernterManager.soulsText"
+    }
+    HeaderCounter {
+        id: runes
+        x: (souls.visible ? souls.x - Theme.gap : header.width - header.margin) - width
+        y: 8
+        width: 260
+        known: "FestungsManager.ShadowRunesHeader"
+        icon: "icons/shadow-rune"
+        object: "SchattenSchmiedeManager.shadowRunesHeaderText"
+    }
+
     RankColor { id: barFrame; before: "ExpSystem" }
     Bar {
-        id: level
-        x: totals.x
-        y: 82
-        width: 348
-        height: 68
+        x: header.inner
+        y: 68
+        width: header.rowWidth
+        height: 56
+        size: 40
         fill: "ExpSystem.expBarFill"
         eased: "ExpSystem.expBarFillSmooth"
         label: "ExpSystem.expBarText"
@@ -31,33 +64,22 @@ Item {
     CoinTier { id: coin; set: "Header" }
     Purse {
         id: coins
-        x: level.x + level.width + Theme.gap
-        y: 80
-        width: 284
+        x: header.inner
+        y: 132
+        width: header.rowWidth - diamonds.width - Theme.gap
+        height: 56
         icon: coin.icon
         object: "Controller.coinsText"
     }
-    HeaderCounter {
-        over: coins
-        known: "FestungsManager.SoulsHeader"
-        icon: "icons/soul"
-        object: "SeelenernterManager.soulsText"
-    }
-
     Purse {
         id: diamonds
         x: coins.x + coins.width + Theme.gap
-        y: 80
-        width: 200
+        y: coins.y
+        width: 300
+        height: 56
         icon: "icons/diamond"
         object: "Controller.diamondsText"
     }
-    HeaderCounter {
-        over: diamonds
-        known: "FestungsManager.ShadowRunesHeader"
-        icon: "icons/shadow-rune"
-        object: "SchattenSchmiedeManager.shadowRunesHeaderText"
-    }
 
-    HeroTotals { id: totals; x: 204; y: 166 }
+    HeroTotals { x: header.margin; y: 196; width: header.width - 2 * header.margin; height: 56 }
 }

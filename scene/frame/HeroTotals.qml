@@ -3,16 +3,15 @@ import Evermarch
 
 // Damage, defence and healing, each in the middle of a third of one strip.
 Well {
-    width: 864
-    height: 76
-
     component Total: Amount {
         required property int place
+        readonly property int inset: 12
+        readonly property real third: ((parent?.width ?? 0) - 2 * inset) / 3
 
-        x: 12 + 280 * place + Math.round((280 - width) / 2)
-        y: 12
-        size: 42
-        maximumWidth: 268
+        x: inset + Math.round(third * place + (third - width) / 2)
+        y: Math.round(((parent?.height ?? 0) - height) / 2)
+        size: 40
+        maximumWidth: third - inset
     }
 
     Total { place: 0; icon: "icons/sword"; object: "Controller.damagePerSecondText" }

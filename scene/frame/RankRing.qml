@@ -17,7 +17,7 @@ Icon {
     }
     Label {
         anchors.centerIn: parent
-        width: ring.size * 0.56
+        width: ring.size * 0.6
         size: ring.size / 3
         outline: 0
         object: "ExpSystem.playerLevelText"

@@ -11,6 +11,7 @@ Board {
     property alias eased: trail.name
     property alias label: caption.object
     property alias text: caption.text
+    property alias size: caption.size
     property color fillColor: Theme.go
     readonly property int inset: Theme.line
     // The fills start from under the icon's edge, so that the icon hides none of the progress.

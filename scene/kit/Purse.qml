@@ -7,15 +7,16 @@ Well {
 
     property alias object: label.object
     property alias text: label.text
+    property alias size: label.size
     property string icon
 
     implicitWidth: 280
     implicitHeight: 72
 
-    Icon { x: -4; anchors.verticalCenter: parent.verticalCenter; size: 76; source: purse.icon }
+    Icon { id: picture; x: -4; anchors.verticalCenter: parent.verticalCenter; size: purse.height + 4; source: purse.icon }
     Label {
         id: label
-        anchors { fill: parent; leftMargin: purse.icon ? 76 : 12; rightMargin: purse.icon ? 22 : 12 }
+        anchors { fill: parent; leftMargin: purse.icon ? picture.size : 12; rightMargin: purse.icon ? 22 : 12 }
         align: purse.icon ? Qt.AlignRight : Qt.AlignHCenter
         outline: 0
     }

@@ -23,9 +23,9 @@ struct FlightPlan {
 /// Each flies from the enemy to its counter in the header.
 inline constexpr Vector3 enemyCentre{790, -1060};
 // clang-format off
-inline constexpr FlightPlan coinFlight{"CoinAnimationManager", enemyCentre, {606, -100}, {0, 1}, -500, -100};
-inline constexpr FlightPlan expFlight {"ExpAnimationManager",  enemyCentre, {378, -104}, {1, 0}, -400,  400};
-inline constexpr FlightPlan soulFlight{"SoulAnimationManager", enemyCentre, {602,  -42}, {0, 1},  100,  500};
+inline constexpr FlightPlan coinFlight{"CoinAnimationManager", enemyCentre, {222, -160}, {0, 1}, -500, -100};
+inline constexpr FlightPlan expFlight {"ExpAnimationManager",  enemyCentre, {630,  -96}, {1, 0}, -400,  400};
+inline constexpr FlightPlan soulFlight{"SoulAnimationManager", enemyCentre, {742,  -34}, {0, 1},  100,  500};
 // clang-format on
 
 /// The pictures of one reward on their way to its counter. They are only a show: nothing waits
