@@ -31,24 +31,10 @@ Sheet {
     }
 
     Paragraph { align: Qt.AlignHCenter; size: Theme.text; text: "Start over at stage 1, and gain" }
-    ButtonRow {
-        id: prizes
-        count: 3
-
-        Prize { width: prizes.share; caption: "Gems"; icon: "icons/gem"; object: "PrestigeManager.gemsToGetText" }
-        Prize {
-            width: prizes.share
-            caption: "Gem boost"
-            icon: "icons/prestige"
-            object: "PrestigeManager.gemBoostToGetText"
-        }
-        Prize {
-            width: prizes.share
-            caption: "Strength"
-            icon: "icons/upgrade"
-            object: "PrestigeManager.prestigeProzent2Text"
-        }
-    }
+    // A prestige at a late stage pays amounts with long names, so each prize takes a row.
+    Prize { wide: true; caption: "Gems"; icon: "icons/gem"; object: "PrestigeManager.gemsToGetText" }
+    Prize { wide: true; caption: "Gem boost"; icon: "icons/prestige"; object: "PrestigeManager.gemBoostToGetText" }
+    Prize { wide: true; caption: "Strength"; icon: "icons/upgrade"; object: "PrestigeManager.prestigeProzent2Text" }
 
     CooldownCard {
         id: cooldown
