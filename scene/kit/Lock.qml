@@ -15,16 +15,17 @@ Shown {
     Board { anchors.fill: parent }
     Icon {
         x: lock.upright ? (lock.width - size) / 2 : 24
-        y: lock.upright ? lock.height / 2 - size : (lock.height - size) / 2
+        y: lock.upright ? lock.height / 2 - size - 8 : (lock.height - size) / 2
         size: lock.upright ? 60 : 72
         source: "icons/lock"
     }
     Label {
         id: label
         x: lock.upright ? 8 : 104
-        y: lock.upright ? lock.height / 2 - 6 : 8
+        y: lock.upright ? lock.height / 2 - 14 : 8
         width: lock.width - x - 8
-        height: lock.upright ? Math.min(lock.height / 2, 96) : lock.height - 16
+        // Two lines, where the lock is upright.
+        height: lock.upright ? Math.min(lock.height / 2 + 8, 96) : lock.height - 16
         size: Theme.smallText
         outline: 0
         wrap: true
