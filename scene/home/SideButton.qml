@@ -8,6 +8,7 @@ TileButton {
     required property int place
 
     x: atRight ? Theme.canvasWidth - width - 18 : 18
+    width: 176
     y: Theme.headerHeight + 18 + place * 164
     height: 152
 }

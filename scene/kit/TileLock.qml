@@ -24,7 +24,7 @@ Shown {
     Icon { anchors { right: hint.right; bottom: hint.bottom; rightMargin: -20 } source: "icons/lock" }
     Label {
         id: label
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 10 }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 6; bottomMargin: 10 }
         size: Theme.smallText
         outline: 0
     }
