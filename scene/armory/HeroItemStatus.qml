@@ -43,7 +43,8 @@ Tappable {
         Amount {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 206
-            maximumWidth: status.width - 24
+            maximumWidth: status.width - 12
+            spacing: 6
             size: Theme.smallText
             icon: status.slot.icon
             object: "ArmoryManager.totalArmory" + status.slot.total + "Text"

@@ -29,9 +29,9 @@ Board {
         }
     }
     Label {
-        x: 10
+        x: 6
         y: 156
-        width: card.width - 20
+        width: card.width - 12
         height: 48
         // The weapon's name always shows.
         visible: card.index === 0 || named.shown
