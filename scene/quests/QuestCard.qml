@@ -22,9 +22,9 @@ Card {
     Tile {
         id: tile
         x: 20
-        y: 20
-        width: 232
-        height: 232
+        anchors.verticalCenter: parent.verticalCenter
+        width: 200
+        height: 200
         color: card.completed ? Theme.go : Theme.sky
         picture: card.completed ? "icons/chest" : card.pictures[kind.number - 1] ?? "icons/quest"
     }
@@ -33,8 +33,9 @@ Card {
         anchors {
             left: tile.right
             right: parent.right
-            top: tile.top
+            top: parent.top
             bottom: bar.top
+            topMargin: 20
             leftMargin: 24
             rightMargin: 24
         }
@@ -45,7 +46,7 @@ Card {
     }
     CountedBar {
         id: bar
-        anchors { left: name.left; right: name.right; bottom: tile.bottom }
+        anchors { left: name.left; right: name.right; bottom: parent.bottom; bottomMargin: 20 }
         height: 76
         prefix: "QuestManager.questBar"
         unit: minutes.shown ? " min" : ""
