@@ -81,9 +81,10 @@ QStringList Blemishes(QQuickItem& root) {
         }
         const QString title = "the text \"" + label->property("text").toString() + '"';
         const bool typed = label->property("typed").toBool();
-        const qreal size = typed ? label->FittedSize() : label->property("size").toReal();
+        // A text that shrank to fit must still read well, however large it was meant to be.
+        const qreal size = label->FittedSize();
         if (size < Lettering::readableSize) {
-            found << title + " is too small";
+            found << title + QStringLiteral(" is too small (%1 units)").arg(size);
         }
         if (label->IsCut() && !typed) {
             found << title + " does not fit";
