@@ -25,10 +25,12 @@ void TuneRuntime() {
     SetUnlessGiven("QT_QPA_UPDATE_IDLE_TIME", "0");
 
 #ifdef __GLIBC__
-    // Fresh pages cost more than painting them. All threads share one heap, which keeps the memory
-    // of a picture that is gone for the next.
+    // Fresh pages cost more than painting them, so a heap keeps the memory of a picture that is
+    // gone for the next. A screen's pictures are painted side by side, and threads that share one
+    // heap spend most of their time waiting for its lock; a few heaps cost some megabytes.
     constexpr int keptBytes = 16 << 20;
-    mallopt(M_ARENA_MAX, 1);
+    constexpr int heaps = 4;
+    mallopt(M_ARENA_MAX, heaps);
     mallopt(M_MMAP_THRESHOLD, keptBytes);
     mallopt(M_TRIM_THRESHOLD, keptBytes);
 #endif
