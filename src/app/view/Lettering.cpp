@@ -47,62 +47,26 @@ QImage Stroked(const QPainterPath& path, qreal thickness, const QColor& color) {
     return image;
 }
 
-} // namespace
+/// How a laid out text is painted, copied for the thread that paints it.
+struct Look {
+    /// As laid out: shrunk, elided, and with its line breaks as separators.
+    QString text;
+    int pixelSize;
+    qreal room;
+    bool wrap;
+    /// Of the room left beside a line, the part that is on its left.
+    qreal share;
+    QSizeF block;
+    int margin;
+    QColor color;
+    qreal thickness;
+    QColor outlineColor;
+};
 
-Lettering::Lettering(QQuickItem* parent) : SpriteItem(parent) {
-    connect(this, &Lettering::textChanged, this, &Lettering::Repaint);
-    connect(this, &Lettering::sizeChanged, this, &Lettering::Repaint);
-    connect(this, &Lettering::colorChanged, this, &Lettering::Repaint);
-    connect(this, &Lettering::lookChanged, this, &Lettering::Repaint);
-}
-
-QString Lettering::LoadFont() {
-    const int font = QFontDatabase::addApplicationFont(":/fonts/LeagueSpartan-Bold.otf");
-    return QFontDatabase::applicationFontFamilies(font).value(0);
-}
-
-SpriteItem::Sprite Lettering::Paint(qreal scale) {
-    const qreal room = widthValid() ? width() : maximumWidth_;
-    QTextLayout layout(text_.left(longestText).replace('\n', QChar::LineSeparator));
-    layout.setCacheEnabled(true);
-    const QSizeF block = Fit(layout, scale, room * scale);
-    setImplicitSize(std::ceil(block.width() / scale), layout.lineCount() * lineHeight * size_);
-    if (text_.isEmpty()) {
-        return {};
-    }
-
-    const qreal share = align_ == Qt::AlignLeft ? 0 : (align_ == Qt::AlignRight ? 1 : 0.5);
-    for (int index = 0; index < layout.lineCount(); ++index) {
-        QTextLine line = layout.lineAt(index);
-        line.setPosition({(block.width() - line.naturalTextWidth()) * share, line.y()});
-    }
-
-    const qreal thickness = outline_ * scale;
-    const int margin = qCeil(thickness + layout.font().pixelSize() / 8.0);
-    QImage image =
-        ClearImage({qCeil(block.width()) + 2 * margin, qCeil(block.height()) + 2 * margin});
-    QPainter painter(&image);
-    painter.translate(margin, margin);
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    if (thickness > 0) {
-        for (const QGlyphRun& run : runs) {
-            DrawOutline(painter, run, thickness);
-        }
-    }
-    painter.setPen(color_);
-    for (const QGlyphRun& run : runs) {
-        painter.drawGlyphRun({}, run);
-    }
-    painter.end();
-
-    const QPointF corner((width() * scale - block.width()) * share - margin,
-                         (height() * scale - block.height()) / 2 - margin);
-    return {Finished(image), QPointF(corner.toPoint()) / scale};
-}
-
-QSizeF Lettering::LayOut(QTextLayout& layout, int pixelSize, qreal room) const {
+/// Takes and gives device pixels.
+QSizeF LayOut(QTextLayout& layout, int pixelSize, qreal room, bool wrap) {
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setWrapMode(wrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     layout.setTextOption(option);
     layout.setFont(GameFont(pixelSize));
 
@@ -120,6 +84,111 @@ QSizeF Lettering::LayOut(QTextLayout& layout, int pixelSize, qreal room) const {
     return block;
 }
 
+/// Stroking is slow and health texts change in every frame, so each letter is stroked once.
+void DrawOutline(QPainter& painter, const QGlyphRun& run, const Look& look, StampCache& stamps) {
+    const QRawFont font = run.rawFont();
+    const QString style =
+        font.familyName() +
+        QString::asprintf(" %g %g %x ", font.pixelSize(), look.thickness, look.outlineColor.rgba());
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> places = run.positions();
+    for (qsizetype index = 0; index < glyphs.size(); ++index) {
+        const int steps = qRound(places[index].x() * outlinePhases);
+        const int pixel = qFloor(static_cast<qreal>(steps) / outlinePhases);
+        const int phase = steps - pixel * outlinePhases;
+        const QString key = style + QString::number(glyphs[index] * outlinePhases + phase);
+        QImage stamp = stamps.Find(key);
+        if (stamp.isNull()) {
+            const qreal shift = static_cast<qreal>(phase) / outlinePhases;
+            stamp = Stroked(font.pathForGlyph(glyphs[index]).translated(shift, 0), look.thickness,
+                            look.outlineColor);
+            stamps.Keep(key, stamp);
+        }
+        painter.drawImage(QPoint(pixel, qRound(places[index].y())) + stamp.offset(), stamp);
+    }
+}
+
+/// Paints `layout`, which is laid out as `look` says.
+QImage Letters(QTextLayout& layout, const Look& look, StampCache& stamps) {
+    for (int index = 0; index < layout.lineCount(); ++index) {
+        QTextLine line = layout.lineAt(index);
+        line.setPosition({(look.block.width() - line.naturalTextWidth()) * look.share, line.y()});
+    }
+    QImage image = ClearImage({qCeil(look.block.width()) + 2 * look.margin,
+                               qCeil(look.block.height()) + 2 * look.margin});
+    QPainter painter(&image);
+    painter.translate(look.margin, look.margin);
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (look.thickness > 0) {
+        for (const QGlyphRun& run : runs) {
+            DrawOutline(painter, run, look, stamps);
+        }
+    }
+    painter.setPen(look.color);
+    for (const QGlyphRun& run : runs) {
+        painter.drawGlyphRun({}, run);
+    }
+    painter.end();
+    return image;
+}
+
+/// The same on another thread, which lays the text out anew: a layout's fonts belong to the thread
+/// that made them.
+QImage Relaid(const Look& look, const std::shared_ptr<StampCache>& stamps) {
+    QTextLayout layout(look.text);
+    layout.setCacheEnabled(true);
+    LayOut(layout, look.pixelSize, look.room, look.wrap);
+    return Letters(layout, look, *stamps);
+}
+
+} // namespace
+
+Lettering::Lettering(QQuickItem* parent) : SpriteItem(parent) {
+    connect(this, &Lettering::textChanged, this, &Lettering::Repaint);
+    connect(this, &Lettering::sizeChanged, this, &Lettering::Repaint);
+    connect(this, &Lettering::colorChanged, this, &Lettering::Repaint);
+    connect(this, &Lettering::lookChanged, this, &Lettering::Repaint);
+}
+
+QString Lettering::LoadFont() {
+    const int font = QFontDatabase::addApplicationFont(":/fonts/LeagueSpartan-Bold.otf");
+    return QFontDatabase::applicationFontFamilies(font).value(0);
+}
+
+SpriteItem::Sprite Lettering::Paint(qreal scale) {
+    const qreal room = (widthValid() ? width() : maximumWidth_) * scale;
+    QTextLayout layout(text_.left(longestText).replace('\n', QChar::LineSeparator));
+    layout.setCacheEnabled(true);
+    const QSizeF block = Fit(layout, scale, room);
+    setImplicitSize(std::ceil(block.width() / scale), layout.lineCount() * lineHeight * size_);
+    if (text_.isEmpty()) {
+        return {};
+    }
+
+    const qreal share = align_ == Qt::AlignLeft ? 0 : (align_ == Qt::AlignRight ? 1 : 0.5);
+    const qreal thickness = outline_ * scale;
+    const int pixelSize = layout.font().pixelSize();
+    const Look look{layout.text(),
+                    pixelSize,
+                    room,
+                    wrap_,
+                    share,
+                    block,
+                    qCeil(thickness + pixelSize / 8.0),
+                    color_,
+                    thickness,
+                    outlineColor_};
+    const QPointF corner((width() * scale - block.width()) * share - look.margin,
+                         (height() * scale - block.height()) / 2 - look.margin);
+    // A screen's texts are painted beside its pictures. One that changes while it shows, as health
+    // does, is painted at once: handing it over in every frame would cost more than it spares.
+    const std::shared_ptr<StampCache>& stamps = Cache().Stamps();
+    Painting painting = Painted() ? Finished(Letters(layout, look, *stamps))
+                                  : Later(std::bind_front(Relaid, look, stamps),
+                                          static_cast<qsizetype>(block.width() * block.height()));
+    return {std::move(painting), QPointF(corner.toPoint()) / scale};
+}
+
 QSizeF Lettering::Fit(QTextLayout& layout, qreal scale, qreal room) {
     int pixelSize = qRound(size_ * scale);
     const int smallest = qCeil(typed_ ? readableSize * scale : pixelSize * smallestShrink);
@@ -128,44 +197,20 @@ QSizeF Lettering::Fit(QTextLayout& layout, qreal scale, qreal room) {
     };
     const auto tooWide = [&](QSizeF block) { return !wrap_ && block.width() > room + 1; };
 
-    QSizeF block = LayOut(layout, pixelSize, room);
+    QSizeF block = LayOut(layout, pixelSize, room, wrap_);
     while ((tooWide(block) || tooTall(block)) && pixelSize > smallest) {
         const int fitting = tooWide(block) ? qFloor(pixelSize * room / block.width()) : pixelSize;
         pixelSize = std::clamp(fitting, smallest, pixelSize - 1);
-        block = LayOut(layout, pixelSize, room);
+        block = LayOut(layout, pixelSize, room, wrap_);
     }
     fittedSize_ = pixelSize < qRound(size_ * scale) ? pixelSize / scale : size_;
     cut_ = tooWide(block) || tooTall(block);
     if (cut_ && !wrap_) {
         const QString line = layout.text().replace(QChar::LineSeparator, ' ');
         layout.setText(QFontMetricsF(layout.font()).elidedText(line, Qt::ElideRight, room));
-        block = LayOut(layout, pixelSize, room);
+        block = LayOut(layout, pixelSize, room, wrap_);
     }
     return block;
-}
-
-/// Stroking is slow and health texts change in every frame, so each letter is stroked once.
-void Lettering::DrawOutline(QPainter& painter, const QGlyphRun& run, qreal thickness) const {
-    const QRawFont font = run.rawFont();
-    const QString style = font.familyName() + QString::asprintf(" %g %g %x ", font.pixelSize(),
-                                                                thickness, outlineColor_.rgba());
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> places = run.positions();
-    for (qsizetype index = 0; index < glyphs.size(); ++index) {
-        const int steps = qRound(places[index].x() * outlinePhases);
-        const int pixel = qFloor(static_cast<qreal>(steps) / outlinePhases);
-        const int phase = steps - pixel * outlinePhases;
-        const QString key = style + QString::number(glyphs[index] * outlinePhases + phase);
-        Painting outline = Cache().Find(key);
-        if (!outline.valid()) {
-            const qreal shift = static_cast<qreal>(phase) / outlinePhases;
-            outline =
-                Cache().Keep(key, Stroked(font.pathForGlyph(glyphs[index]).translated(shift, 0),
-                                          thickness, outlineColor_));
-        }
-        const QImage& stamp = outline.get();
-        painter.drawImage(QPoint(pixel, qRound(places[index].y())) + stamp.offset(), stamp);
-    }
 }
 
 } // namespace evermarch

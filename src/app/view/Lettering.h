@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QFont>
 
-class QGlyphRun;
 class QTextLayout;
 
 namespace evermarch {
@@ -54,10 +53,8 @@ signals:
 
 private:
     Sprite Paint(qreal scale) override;
-    /// These two take and give device pixels.
-    QSizeF LayOut(QTextLayout& layout, int pixelSize, qreal room) const;
+    /// Takes and gives device pixels.
     QSizeF Fit(QTextLayout& layout, qreal scale, qreal room);
-    void DrawOutline(QPainter& painter, const QGlyphRun& run, qreal thickness) const;
 
     QString text_;
     qreal size_ = 40;

@@ -67,7 +67,9 @@ SpriteItem::Sprite Picture::Paint(qreal scale) {
     if (Painting known = Cache().Find(key); known.valid()) {
         return {std::move(known), {}};
     }
-    return {Cache().Order(key, std::bind_front(Render, Drawings(), box, opaque_)), {}};
+    return {Cache().Order(key, std::bind_front(Render, Drawings(), box, opaque_),
+                          box.width() * box.height()),
+            {}};
 }
 
 QByteArrayList Picture::Drawings() const {

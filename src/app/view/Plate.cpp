@@ -86,7 +86,9 @@ SpriteItem::Sprite Plate::Paint(qreal scale) {
                                           box.height(), color_.rgba(), radius_, border_,
                                           borderColor_.rgba(), lip_, shade_.rgba(), gloss_);
     const Painting known = Cache().Find(key);
-    return {known.valid() ? known : Cache().Order(key, std::bind_front(Render, look, box, scale)),
+    return {known.valid() ? known
+                          : Cache().Order(key, std::bind_front(Render, look, box, scale),
+                                          box.width() * box.height()),
             {}};
 }
 

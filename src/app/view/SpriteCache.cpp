@@ -2,6 +2,8 @@
 
 #include <QThreadPool>
 
+#include <climits>
+
 namespace evermarch {
 
 Painting Finished(QImage image) {
@@ -10,35 +12,51 @@ Painting Finished(QImage image) {
     return promise.get_future();
 }
 
+Painting Later(std::function<QImage()> paint, qsizetype pixels) {
+    const auto task = std::make_shared<std::packaged_task<QImage()>>(std::move(paint));
+    Painting painting = task->get_future();
+    // The global pool and no other: outside it, QPainter hands every shape over to it in pieces,
+    // which costs more than filling them.
+    QThreadPool::globalInstance()->start([task] { (*task)(); },
+                                         static_cast<int>(std::min<qsizetype>(pixels, INT_MAX)));
+    return painting;
+}
+
+QImage StampCache::Find(const QString& key) {
+    const QMutexLocker lock(&mutex_);
+    const QImage* known = stamps_.object(key);
+    return known != nullptr ? *known : QImage();
+}
+
+void StampCache::Keep(const QString& key, const QImage& stamp) {
+    const QMutexLocker lock(&mutex_);
+    stamps_.insert(key, new QImage(stamp), stamp.sizeInBytes());
+}
+
 Painting SpriteCache::Find(const QString& key) {
     KeepWhatIsDone();
     const Painting* known = done_.object(key);
     return known != nullptr ? *known : underWay_.value(key);
 }
 
-Painting SpriteCache::Order(const QString& key, std::function<QImage()> paint) {
-    const auto task = std::make_shared<std::packaged_task<QImage()>>(std::move(paint));
-    Painting painting = task->get_future();
+Painting SpriteCache::Order(const QString& key, std::function<QImage()> paint, qsizetype pixels) {
+    Painting painting = Later(std::move(paint), pixels);
     underWay_.insert(key, painting);
-    // The global pool and no other: outside it, QPainter hands every shape over to it in pieces,
-    // which costs more than filling them.
-    QThreadPool::globalInstance()->start([task] { (*task)(); });
     return painting;
 }
 
-Painting SpriteCache::Keep(const QString& key, QImage image) {
+void SpriteCache::Keep(const QString& key, QImage image) {
     const qsizetype bytes = image.sizeInBytes();
-    Painting painting = Finished(std::move(image));
     // A huge one would push out all the others.
     if (bytes <= budgetBytes / 2) {
-        done_.insert(key, new Painting(painting), bytes);
+        done_.insert(key, new Painting(Finished(std::move(image))), bytes);
     }
-    return painting;
 }
 
 void SpriteCache::Clear() {
     done_.clear();
     underWay_.clear();
+    stamps_ = std::make_shared<StampCache>();
 }
 
 void SpriteCache::KeepWhatIsDone() {

@@ -3,10 +3,12 @@
 #include <QCache>
 #include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QString>
 
 #include <functional>
 #include <future>
+#include <memory>
 
 namespace evermarch {
 
@@ -14,6 +16,25 @@ namespace evermarch {
 using Painting = std::shared_future<QImage>;
 
 Painting Finished(QImage image);
+/// Has `paint` run on another thread, so that a screen's pictures are painted side by side. Of
+/// those that wait for a thread, the one with the most `pixels` goes first: the largest are the
+/// last to be done.
+Painting Later(std::function<QImage()> paint, qsizetype pixels);
+
+/// Small images that the painting threads share, such as the outlines of letters. Any thread may
+/// use it.
+class StampCache {
+public:
+    /// A null image when there is none.
+    QImage Find(const QString& key);
+    void Keep(const QString& key, const QImage& stamp);
+
+private:
+    static constexpr qsizetype budgetBytes = 4 << 20;
+
+    QMutex mutex_;
+    QCache<QString, QImage> stamps_{budgetBytes};
+};
 
 /// Pictures as they were last painted, so that equal ones share their pixels and a screen opens
 /// quickly the second time. The longest unused go first.
@@ -21,9 +42,10 @@ class SpriteCache {
 public:
     /// Not `valid` when there is none.
     Painting Find(const QString& key);
-    /// Has `paint` run on another thread, so that a screen's pictures are painted side by side.
-    Painting Order(const QString& key, std::function<QImage()> paint);
-    Painting Keep(const QString& key, QImage image);
+    /// Paints `Later` and keeps what it paints.
+    Painting Order(const QString& key, std::function<QImage()> paint, qsizetype pixels);
+    /// Shared with the threads that paint, which may outlive the cache.
+    const std::shared_ptr<StampCache>& Stamps() const { return stamps_; }
 
     void Clear();
 
@@ -32,9 +54,11 @@ private:
 
     /// What a painting costs is known only when it is done.
     void KeepWhatIsDone();
+    void Keep(const QString& key, QImage image);
 
     QCache<QString, Painting> done_{budgetBytes};
     QHash<QString, Painting> underWay_;
+    std::shared_ptr<StampCache> stamps_ = std::make_shared<StampCache>();
 };
 
 } // namespace evermarch

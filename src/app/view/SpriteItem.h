@@ -34,6 +34,8 @@ protected:
     /// `scale` is the device pixels for one unit.
     virtual Sprite Paint(qreal scale) = 0;
     void Repaint();
+    /// Whether the item shows a painting already, which the next one replaces.
+    bool Painted() const { return sprite_.painting.valid(); }
 
     SpriteCache& Cache() const;
 
