@@ -27,15 +27,26 @@ QRect DrawnArea(const QImage& image) {
     return area.adjusted(-1, -1, 1, 1);
 }
 
-QImage Render(const QByteArrayList& drawings, QSize box, bool opaque) {
-    QImage image = ClearImage(box);
-    QPainter painter(&image);
+/// A picture of at least this many pixels is painted in two bands side by side, since it would
+/// otherwise be the last of its screen's to be done.
+constexpr qsizetype bandedPixels = 200'000;
+
+/// Paints the rows from `top` to `bottom` of a picture of `box` into `pixels`, which holds them
+/// all.
+void PaintRows(const QByteArrayList& drawings, QSize box, bool opaque, uchar* pixels,
+               qsizetype bytesPerLine, int top, int bottom) {
+    QImage rows(pixels + top * bytesPerLine, box.width(), bottom - top, bytesPerLine,
+                QImage::Format_ARGB32_Premultiplied);
+    rows.fill(Qt::transparent);
+    QPainter painter(&rows);
     for (const QByteArray& drawing : drawings) {
         QSvgRenderer renderer(drawing);
         renderer.setAspectRatioMode(opaque ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
-        renderer.render(&painter);
+        renderer.render(&painter, QRectF(QPointF(0, -top), box));
     }
-    painter.end();
+}
+
+QImage Finish(QImage image, bool opaque) {
     if (opaque) {
         return std::move(image).convertToFormat(QImage::Format_RGB32);
     }
@@ -44,6 +55,41 @@ QImage Render(const QByteArrayList& drawings, QSize box, bool opaque) {
     QImage trimmed = image.copy(area);
     trimmed.setOffset(area.topLeft());
     return trimmed;
+}
+
+/// Has the picture painted on other threads.
+Painting Order(SpriteCache& cache, const QString& key, const QByteArrayList& drawings, QSize box,
+               bool opaque) {
+    const qsizetype pixels = static_cast<qsizetype>(box.width()) * box.height();
+    QImage image(box, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        qWarning("A picture of %d x %d pixels is too large to paint", box.width(), box.height());
+        return Finished(std::move(image));
+    }
+    uchar* const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    // The band beneath waits for the one above, which is handed out first, and then owns the
+    // image alone.
+    const int middle = pixels >= bandedPixels ? box.height() / 2 : 0;
+    Painting above;
+    if (middle > 0) {
+        above = Later(
+            [=] {
+                PaintRows(drawings, box, opaque, bits, bytesPerLine, 0, middle);
+                return QImage();
+            },
+            pixels);
+    }
+    return cache.Order(
+        key,
+        [=, image = std::move(image)]() mutable {
+            PaintRows(drawings, box, opaque, bits, bytesPerLine, middle, box.height());
+            if (above.valid()) {
+                above.wait();
+            }
+            return Finish(std::move(image), opaque);
+        },
+        pixels);
 }
 
 } // namespace
@@ -67,9 +113,7 @@ SpriteItem::Sprite Picture::Paint(qreal scale) {
     if (Painting known = Cache().Find(key); known.valid()) {
         return {std::move(known), {}};
     }
-    return {Cache().Order(key, std::bind_front(Render, Drawings(), box, opaque_),
-                          box.width() * box.height()),
-            {}};
+    return {Order(Cache(), key, Drawings(), box, opaque_), {}};
 }
 
 QByteArrayList Picture::Drawings() const {
