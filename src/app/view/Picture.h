@@ -30,6 +30,7 @@ signals:
 
 private:
     Sprite Paint(qreal scale) override;
+    bool SizedAhead() const override { return true; }
     /// The drawings to paint, from the bottom up, in their swapped colours.
     QByteArrayList Drawings() const;
 

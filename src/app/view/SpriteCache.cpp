@@ -1,7 +1,10 @@
 #include "view/SpriteCache.h"
 
+#include "view/SpriteItem.h"
+
 #include <QThreadPool>
 
+#include <algorithm>
 #include <climits>
 
 namespace evermarch {
@@ -51,6 +54,22 @@ void SpriteCache::Keep(const QString& key, QImage image) {
     if (bytes <= budgetBytes / 2) {
         done_.insert(key, new Painting(Finished(std::move(image))), bytes);
     }
+}
+
+void SpriteCache::Queue(SpriteItem& item) {
+    queued_ << &item;
+}
+
+QList<SpriteItem*> SpriteCache::TakeQueued() {
+    QList<SpriteItem*> items;
+    for (const QPointer<SpriteItem>& item : std::exchange(queued_, {})) {
+        if (item != nullptr) {
+            items << item.data();
+        }
+    }
+    const auto pixels = [](const SpriteItem* item) { return item->width() * item->height(); };
+    std::ranges::stable_sort(items, std::greater(), pixels);
+    return items;
 }
 
 void SpriteCache::Clear() {

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <QMutex>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -11,6 +12,8 @@
 #include <memory>
 
 namespace evermarch {
+
+class SpriteItem;
 
 /// An image that another thread may still be painting. `get` waits for it.
 using Painting = std::shared_future<QImage>;
@@ -44,6 +47,11 @@ public:
     Painting Find(const QString& key);
     /// Paints `Later` and keeps what it paints.
     Painting Order(const QString& key, std::function<QImage()> paint, qsizetype pixels);
+    /// Has `item` painted at the start of the next frame's polish, before the items that are not
+    /// queued.
+    void Queue(SpriteItem& item);
+    /// The queued items that still exist, the largest first.
+    QList<SpriteItem*> TakeQueued();
     /// Shared with the threads that paint, which may outlive the cache.
     const std::shared_ptr<StampCache>& Stamps() const { return stamps_; }
 
@@ -59,6 +67,7 @@ private:
     QCache<QString, Painting> done_{budgetBytes};
     QHash<QString, Painting> underWay_;
     std::shared_ptr<StampCache> stamps_ = std::make_shared<StampCache>();
+    QList<QPointer<SpriteItem>> queued_;
 };
 
 } // namespace evermarch

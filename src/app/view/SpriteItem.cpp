@@ -22,6 +22,9 @@ void SpriteItem::Repaint() {
     stale_ = true;
     if (game_ != nullptr && isVisible()) {
         polish();
+        if (SizedAhead() && !std::exchange(queued_, true)) {
+            Cache().Queue(*this);
+        }
     }
 }
 
@@ -51,6 +54,16 @@ void SpriteItem::itemChange(ItemChange change, const ItemChangeData& value) {
 }
 
 void SpriteItem::updatePolish() {
+    // Whichever item comes first hands out the largest pictures before all others, which are then
+    // painted beside them: a screen waits for its slowest painting.
+    for (SpriteItem* item : Cache().TakeQueued()) {
+        item->PaintIfStale();
+    }
+    PaintIfStale();
+}
+
+void SpriteItem::PaintIfStale() {
+    queued_ = false;
     if (!stale_ || !isVisible()) {
         return;
     }

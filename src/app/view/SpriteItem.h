@@ -33,6 +33,9 @@ protected:
 
     /// `scale` is the device pixels for one unit.
     virtual Sprite Paint(qreal scale) = 0;
+    /// Whether the item's size is known before its frame's polish, so that it can be handed out
+    /// among the first.
+    virtual bool SizedAhead() const { return false; }
     void Repaint();
     /// Whether the item shows a painting already, which the next one replaces.
     bool Painted() const { return sprite_.painting.valid(); }
@@ -46,11 +49,14 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
+    void PaintIfStale();
+
     GameBridge* game_ = nullptr;
     Sprite sprite_;
     qreal spriteScale_ = 1;
     qint64 imageInNode_ = 0;
     bool stale_ = true;
+    bool queued_ = false;
 };
 
 } // namespace evermarch
