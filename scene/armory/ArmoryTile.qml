@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Evermarch
 
@@ -14,22 +15,31 @@ Item {
 
     SceneObject { id: unlocked; name: tile.object }
     Shown {
+        id: lock
         anchors.fill: parent
         // The rules keep the locks under the open tiles, and have none for the first.
         object: tile.tier > 1 ? tile.object + "Locked" : ""
         visible: !unlocked.shown && (shown || tile.tier === 1)
 
-        // A glimpse of what is to come.
-        Tile { color: Theme.frameShade }
-        Icon {
-            x: 28
-            y: 12
-            size: 120
-            opacity: 0.7
-            source: parent.visible ? "items/" + tile.slot.art + tile.tier : ""
+        // A glimpse of what is to come, built only while it shows.
+        BuiltWhile {
+            when: lock.visible
+
+            Item {
+                anchors.fill: parent
+
+                Tile { color: Theme.frameShade }
+                Icon {
+                    x: 28
+                    y: 12
+                    size: 120
+                    opacity: 0.7
+                    source: "items/" + tile.slot.art + tile.tier
+                }
+                Icon { x: 116; y: 10; size: 48; source: "icons/lock" }
+                Label { x: 8; y: 84; width: 160; size: Theme.smallText; text: "Stage\n" + (100 * tile.tier + 1) }
+            }
         }
-        Icon { x: 116; y: 10; size: 48; source: "icons/lock" }
-        Label { x: 8; y: 84; width: 160; size: Theme.smallText; text: "Stage\n" + (100 * tile.tier + 1) }
     }
     Tappable {
         id: button
