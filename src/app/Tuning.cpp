@@ -27,11 +27,13 @@ void TuneRuntime() {
 #ifdef __GLIBC__
     // Fresh pages cost more than painting them, so a heap keeps the memory of a picture that is
     // gone for the next. A screen's pictures are painted side by side, and threads that share one
-    // heap spend most of their time waiting for its lock; a few heaps cost some megabytes.
-    constexpr int keptBytes = 16 << 20;
+    // heap spend most of their time waiting for its lock. Each of a few heaps keeps only what a
+    // large picture needs, or together they would keep tens of megabytes that nothing uses.
     constexpr int heaps = 4;
+    constexpr int largestFromHeap = 16 << 20;
+    constexpr int keptBytes = 4 << 20;
     mallopt(M_ARENA_MAX, heaps);
-    mallopt(M_MMAP_THRESHOLD, keptBytes);
+    mallopt(M_MMAP_THRESHOLD, largestFromHeap);
     mallopt(M_TRIM_THRESHOLD, keptBytes);
 #endif
 }
