@@ -25,9 +25,7 @@ void BlitNode::render(const RenderState* state) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, !pixelForPixel);
     painter.resetTransform();
     if (!pixelForPixel) {
-        painter.setClipRegion(*state->clipRegion());
-        painter.setTransform(toWindow);
-        painter.drawImage(place_, image_);
+        DrawStretched(painter, *state->clipRegion(), toWindow);
         return;
     }
     painter.setClipping(false);
@@ -36,6 +34,24 @@ void BlitNode::render(const RenderState* state) {
         if (const QRect part = dirty & covered; !part.isEmpty()) {
             painter.drawImage(part.topLeft(), image_, part.translated(-covered.topLeft()));
         }
+    }
+}
+
+void BlitNode::DrawStretched(QPainter& painter, const QRegion& clip, const QTransform& toWindow) {
+    // QPainter hands a stretched image of a hundred lines or more to other threads, in pieces,
+    // and waking them costs more than the drawing. So it gets fewer at a time.
+    constexpr int lines = 64;
+    const QRect bounds = clip.boundingRect();
+    for (int top = bounds.top(); top <= bounds.bottom(); top += lines) {
+        const QRegion strip = clip & QRect(bounds.left(), top, bounds.width(), lines);
+        if (strip.isEmpty()) {
+            continue;
+        }
+        // The clip is in the window's pixels, and so goes before the image's transformation.
+        painter.resetTransform();
+        painter.setClipRegion(strip);
+        painter.setTransform(toWindow);
+        painter.drawImage(place_, image_);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSGRenderNode>
 
+class QPainter;
 class QQuickWindow;
 
 namespace evermarch {
@@ -20,6 +21,8 @@ public:
     QRectF rect() const override { return place_; }
 
 private:
+    void DrawStretched(QPainter& painter, const QRegion& clip, const QTransform& toWindow);
+
     QQuickWindow& window_;
     QImage image_;
     QRectF place_;
