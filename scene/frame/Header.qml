@@ -11,6 +11,7 @@ Item {
     readonly property int rowWidth: width - inner - margin
     readonly property int margin: 12
 
+    objectName: "header"
     width: Theme.canvasWidth
     height: Theme.headerHeight
 

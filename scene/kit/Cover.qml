@@ -10,6 +10,8 @@ Blocker {
     // Where that which stands on it begins, from the top of the canvas.
     property real edge: Theme.headerHeight
 
+    objectName: "cover"
+
     Component.onCompleted: Covers.all = Covers.all.concat(cover)
     Component.onDestruction: Covers.all = Covers.all.filter(other => other !== cover)
 }

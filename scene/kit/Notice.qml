@@ -19,6 +19,7 @@ Plate {
     readonly property bool oneLine: details.height < 2 * Theme.smallText
                                     && heading.width + Theme.gap + details.implicitWidth <= room
 
+    objectName: "notice"
     width: parent.width
     height: Math.max(96, 2 * Math.round(words.height / 2) + 32)
     visible: false

@@ -5,6 +5,7 @@ import Evermarch
 Item {
     readonly property bool wanted: banner.shown && region.number > 0 && Covers.any === 0
 
+    objectName: "notice"
     implicitWidth: 680
     implicitHeight: 296
     visible: false

@@ -1,8 +1,13 @@
 #include "script/Words.h"
 #include "stage/Stage.h"
+#include "view/GameWindow.h"
+#include "view/Reach.h"
+
+#include <QQuickItem>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -28,6 +33,39 @@ TEST(Inspection, RefusesATextThatShrankBelowTheReadableSize) {
         EXPECT_NE(reason.find("\"1000.00SpStSiMC-SpStSiMI-SpStSi\" is too small"),
                   std::string::npos)
             << reason;
+    }
+}
+
+/// With the market open and runes just exchanged, the notice is moved where it would hide what
+/// the player reads: each picture of it is refused.
+TEST(Inspection, RefusesANoticeOverTheHeaderOrOverAText) {
+    const std::filesystem::path pictures = testing::TempDir() + "inspection";
+    std::filesystem::create_directories(pictures);
+    struct Case {
+        qreal y;
+        std::string complaint;
+    };
+    // Across the coins and diamonds; across the sheet's title.
+    for (const Case& wrong : {Case{120, "a notice covers the header"},
+                              Case{300, "a notice covers the text \"Market\""}}) {
+        Stage stage(pictures);
+        stage.play.StartAfresh();
+        for (const char* line :
+             {"record late", "start", "go Market", "frames 2", "tap MarketManager.GetDiamant",
+              "frames 2", "shot notice-placed"}) {
+            stage.script.RunLine(line);
+        }
+        const QList<QQuickItem*> items = ItemsOf(*stage.Window().contentItem());
+        const auto lane = std::ranges::find(items, QStringLiteral("notices"), &QObject::objectName);
+        ASSERT_NE(lane, items.end());
+        (*lane)->setY(wrong.y);
+        try {
+            stage.script.RunLine("shot notice-misplaced");
+            ADD_FAILURE() << "the picture was taken with the notice at " << wrong.y;
+        } catch (const BadLine& bad) {
+            const std::string reason = bad.what();
+            EXPECT_NE(reason.find(wrong.complaint), std::string::npos) << reason;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <iostream>
 #include <utility>
 
@@ -32,6 +33,64 @@ QRectF PlaceOf(const QQuickItem& item) {
     return item.mapRectToScene(item.boundingRect());
 }
 
+// Where a text's letters lie on the canvas, as far as the lists that hold it let them be seen.
+QRectF InkOf(const QQuickItem& label) {
+    const qreal inked = std::min(label.implicitWidth(), label.width());
+    const int align = label.property("align").toInt();
+    const qreal share = align == Qt::AlignLeft ? 0 : (align == Qt::AlignRight ? 1 : 0.5);
+    const qreal lines = std::min(label.implicitHeight(), label.height());
+    QRectF ink = label.mapRectToScene(
+        QRectF((label.width() - inked) * share, (label.height() - lines) / 2, inked, lines));
+    for (const QQuickItem* layer = label.parentItem(); layer != nullptr;
+         layer = layer->parentItem()) {
+        if (layer->clip()) {
+            ink &= PlaceOf(*layer);
+        }
+    }
+    return ink;
+}
+
+bool WithinAny(const QQuickItem& item, const QList<QQuickItem*>& wholes) {
+    return std::ranges::any_of(wholes, [&item](const QQuickItem* whole) {
+        return whole == &item || whole->isAncestorOf(&item);
+    });
+}
+
+// What a notice hides of the texts in sight: those of the header, and those that stand on the
+// topmost screen, sheet or popup, or on the home view when none is open. What lies beneath a sheet
+// is dimmed, and not read meanwhile.
+QStringList HiddenTexts(const QList<QQuickItem*>& items, const QList<QQuickItem*>& notices) {
+    QStringList found;
+    const auto header = std::ranges::find(items, QStringLiteral("header"), &QObject::objectName);
+    if (header != items.end() && (*header)->isVisible()) {
+        for (const QQuickItem* notice : notices) {
+            if (PlaceOf(*notice).intersects(PlaceOf(**header))) {
+                found << "a notice covers the header";
+            }
+        }
+    }
+    qsizetype inSight = 0;
+    for (qsizetype place = 0; place < items.size(); ++place) {
+        if (items[place]->objectName() == QStringLiteral("cover") && items[place]->isVisible()) {
+            inSight = place;
+        }
+    }
+    for (const QQuickItem* item : items.sliced(inSight)) {
+        const auto* label = qobject_cast<const Lettering*>(item);
+        if (label == nullptr || !label->isVisible() ||
+            label->property("text").toString().isEmpty() || WithinAny(*label, notices)) {
+            continue;
+        }
+        const QRectF ink = InkOf(*label);
+        if (!ink.isEmpty() && std::ranges::any_of(notices, [&ink](const QQuickItem* notice) {
+                return PlaceOf(*notice).intersects(ink);
+            })) {
+            found << "a notice covers the text \"" + label->property("text").toString() + '"';
+        }
+    }
+    return found;
+}
+
 QStringList MisplacedNotices(QQuickItem& root) {
     QStringList found;
     const QList<QQuickItem*> items = ItemsOf(root);
@@ -39,23 +98,28 @@ QStringList MisplacedNotices(QQuickItem& root) {
     if (named == items.end()) {
         return {"the scene has no lane for notices"};
     }
-    const QQuickItem* lane = *named;
-    if (!lane->isVisible() || lane->height() == 0) {
-        return found;
-    }
-    const QRectF canvas = PlaceOf(*lane->parentItem());
-    if (!canvas.contains(PlaceOf(*lane))) {
-        found << "the notices leave the canvas";
+    QList<QQuickItem*> notices = items;
+    notices.removeIf([](const QQuickItem* item) {
+        return item->objectName() != QStringLiteral("notice") || !item->isVisible() ||
+               item->height() == 0;
+    });
+    const QRectF canvas = PlaceOf(*(*named)->parentItem());
+    for (const QQuickItem* notice : notices) {
+        if (!canvas.contains(PlaceOf(*notice))) {
+            found << "a notice leaves the canvas";
+        }
     }
     for (QQuickItem* control : ControlsOf(root)) {
         // The fight and a sheet's shade take taps all over, and are not hidden by a notice.
-        const bool ground = control->width() >= lane->parentItem()->width();
-        const QRectF overlap = PlaceOf(*control) & PlaceOf(*lane);
-        if (!ground && !overlap.isEmpty() && PointWithin(*control, overlap.center())) {
-            found << "a notice covers \"" + control->property("name").toString() + '"';
+        const bool ground = control->width() >= canvas.width();
+        for (const QQuickItem* notice : notices) {
+            const QRectF overlap = PlaceOf(*control) & PlaceOf(*notice);
+            if (!ground && !overlap.isEmpty() && PointWithin(*control, overlap.center())) {
+                found << "a notice covers \"" + control->property("name").toString() + '"';
+            }
         }
     }
-    return found;
+    return found + HiddenTexts(items, notices);
 }
 
 } // namespace
