@@ -3,8 +3,17 @@ import Evermarch
 
 // The castle's grounds, with the controls that float over them and the balances beneath.
 FullScreen {
+    // Notices stand on a strip above the balances, which the grounds give up while they show.
+    noticeFloor: purses.y - Theme.gap / 2
+
     CastleGrounds {
-        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: purses.top }
+        id: grounds
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: purses.top; bottomMargin: Covers.foot }
+    }
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; top: grounds.bottom; bottom: purses.top }
+        visible: Covers.foot > 0
+        color: Theme.frameShade
     }
     CastlePurses { id: purses; anchors { bottom: parent.bottom; bottomMargin: Theme.footerHeight } }
 

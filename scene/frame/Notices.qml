@@ -1,30 +1,42 @@
 import QtQuick
 import Evermarch
 
-// All notices, where they cover no control: in the sky of the home view, above an open sheet or
-// popup, or over the header's numbers if nothing else is free.
+// All notices, where they cover no control and no text: in the sky of the home view, above the
+// fighters' faces; above an open sheet or popup if it leaves room; in a free place of a screen that
+// has one; or else at the foot of the screen, where the sheet, popup or screen gives way to them.
+// The header stays whole, for its balances are what a screen spends.
 NoticeLane {
+    id: lane
+
     readonly property bool atHome: Covers.any === 0
     readonly property real headroom: Covers.edge - Theme.headerHeight
-    readonly property bool overHeader: !atHome && headroom < 180
-    // Below whatever else is in the sky.
-    readonly property int skyTop: !hero.shown ? 856 : speech.shown ? 780 : 600
-    readonly property int skyBottom: 1048
+    readonly property var spot: atHome ? null : Covers.spot
+    readonly property bool above: !atHome && spot === null && headroom >= 180
+    readonly property bool atFoot: !atHome && spot === null && !above
+    // Below the stage and its controls, and above the fighters' faces.
+    readonly property int skyTop: !hero.shown ? 856 : speech.shown ? 780 : nextStage.shown ? 770 : 600
+    readonly property int skyBottom: 960
     // Three notices of one line.
     readonly property int usualRoom: 304
+    // Two of two lines: what a sheet gives up for them stays small.
+    readonly property int footRoom: 264
+    readonly property int sideMargin: Theme.gap
 
     objectName: "notices"
-    x: overHeader ? 204 : (Theme.canvasWidth - width) / 2
-    y: atHome ? skyTop : overHeader ? Theme.headerHeight - height - 6 : Theme.headerHeight + 12
-    width: atHome ? 680 : 864
+    x: spot ? spot.x : (Theme.canvasWidth - width) / 2
+    y: atHome ? skyTop : spot ? spot.y : above ? Theme.headerHeight + 12 : Covers.floor - height
+    width: atHome ? 680 : spot ? spot.width : Theme.canvasWidth - 2 * sideMargin
     room: atHome ? Math.max(usualRoom, skyBottom - skyTop)
-                 : overHeader ? Theme.headerHeight - 12 : Math.min(usualRoom, headroom - 20)
+                 : spot ? spot.height : above ? Math.min(usualRoom, headroom - 20) : footRoom
+    compact: atHome || spot !== null
+    spacing: compact ? 6 : 8
 
+    Binding { target: Covers; property: "foot"; value: lane.visible && lane.atFoot && lane.height > 0 ? lane.height + Theme.gap : 0 }
+    SceneObject { id: nextStage; name: "StageManager.nextStage" }
     SceneObject { id: hero; name: "Controller.PlayerHome" }
     SceneObject { id: speech; name: "SpruchManager.ShowSprechblase" }
 
     NeedStageNotice {}
-    RegionBanner {}
     VillagersNotice {}
     NoItemNotice {}
     NewLookNotice {}

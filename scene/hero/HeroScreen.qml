@@ -3,6 +3,9 @@ import Evermarch
 
 // The hero at full size, among the controls.
 FullScreen {
+    // The sky beside the helmet switch, above the hero's head.
+    noticeSpot: Qt.rect(290, 458, 772, 200)
+
     Backdrop { view: "CharScreen" }
     Hero { x: 120; y: 456; width: 840; view: "Char" }
     SpeechBubble { x: 502; y: 448; view: "Char" }

@@ -26,5 +26,6 @@ Item {
     Button { x: 912; y: 1556; width: Theme.touch; icon: "icons/battery"; name: "Battery saver"; location: "Battery" }
     QuestButton {}
     GuidePanel { x: 24; y: 1388 }
+    RegionBanner { x: 24; y: 1388 }
     BigUpgradeButton { x: 190; y: 1548 }
 }

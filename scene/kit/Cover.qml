@@ -9,6 +9,10 @@ Blocker {
     property bool shaded: false
     // Where that which stands on it begins, from the top of the canvas.
     property real edge: Theme.headerHeight
+    // A free place for notices, as a rect, or null.
+    property var spot: null
+    // Where notices at the foot end, and what stands on it gives way to them.
+    property real floor: Theme.canvasHeight - Theme.gap
 
     objectName: "cover"
 

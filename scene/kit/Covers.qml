@@ -14,4 +14,17 @@ QtObject {
         const edges = all.filter(cover => !cover.whole).map(cover => cover.edge)
         return edges.length > 0 ? Math.min(...edges) : 0
     }
+    // Where notices may stand on a screen without a sheet or popup over it, if it has such a place.
+    readonly property var spot: {
+        const spots = all.filter(cover => cover.spot !== null).map(cover => cover.spot)
+        return spots.length > 0 && whole === any ? spots[0] : null
+    }
+    // The lowest that notices may reach at the foot of the screen. A sheet or popup reaches the
+    // bottom; a screen in place of the home view may end higher, above its own balances.
+    readonly property real floor: {
+        const floors = all.filter(cover => whole === any || !cover.whole).map(cover => cover.floor)
+        return floors.length > 0 ? Math.min(...floors) : 0
+    }
+    // What notices at the foot of the screen take of it, so that what stands there ends above them.
+    property real foot: 0
 }

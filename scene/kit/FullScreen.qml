@@ -3,7 +3,12 @@ import Evermarch
 
 // A screen in place of the home view, which rests meanwhile. It must paint the whole canvas.
 Item {
+    // Where notices may stand on it; without one they stand at its foot, above the footer, and it
+    // must give way to them there.
+    property alias noticeSpot: cover.spot
+    property alias noticeFloor: cover.floor
+
     anchors.fill: parent
 
-    Cover { whole: true }
+    Cover { id: cover; whole: true; floor: Theme.canvasHeight - Theme.footerHeight - Theme.gap }
 }

@@ -14,14 +14,17 @@ Plate {
     property bool refusal: false
     default property alias content: details.data
     readonly property bool wanted: binding.shown
+    // Smaller in a lane that must leave much in sight.
+    readonly property bool compact: (parent as NoticeLane)?.compact ?? false
+    readonly property int inset: compact ? 96 : 120
     // The room for the content.
-    readonly property int room: width - 144
+    readonly property int room: width - inset - 24
     readonly property bool oneLine: details.height < 2 * Theme.smallText
                                     && heading.width + Theme.gap + details.implicitWidth <= room
 
     objectName: "notice"
     width: parent.width
-    height: Math.max(96, 2 * Math.round(words.height / 2) + 32)
+    height: Math.max(compact ? 80 : 96, 2 * Math.round(words.height / 2) + (compact ? 16 : 32))
     visible: false
     radius: 32
     color: refusal ? Theme.bar : Theme.frameShade
@@ -30,14 +33,24 @@ Plate {
 
     SceneObject { id: binding }
     Loader { anchors.centerIn: picture; active: notice.visible && !notice.refusal; sourceComponent: Burst {} }
-    Icon { id: picture; x: 20; anchors.verticalCenter: parent.verticalCenter; size: notice.refusal ? 72 : 84 }
+    Icon {
+        id: picture
+        x: notice.compact ? 16 : 20
+        anchors.verticalCenter: parent.verticalCenter
+        size: (notice.refusal ? 72 : 84) - (notice.compact ? 16 : 0)
+    }
     Item {
         id: words
-        x: 120
+        x: notice.inset
         anchors.verticalCenter: parent.verticalCenter
         height: notice.oneLine ? heading.height : heading.height + details.height
 
-        Label { id: heading; maximumWidth: notice.room; color: notice.refusal ? Theme.white : Theme.gold }
+        Label {
+            id: heading
+            maximumWidth: notice.room
+            size: notice.compact ? 40 : Theme.text
+            color: notice.refusal ? Theme.white : Theme.gold
+        }
         Flow {
             id: details
             x: notice.oneLine ? notice.room - implicitWidth : 0

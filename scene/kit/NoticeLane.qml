@@ -6,6 +6,8 @@ Column {
     id: lane
 
     required property real room
+    // Smaller notices, where they must leave much in sight.
+    property bool compact: false
     readonly property var wanted: Array.from(children).filter(notice => notice.wanted)
     // The wanted ones, those whose turn it is first.
     property var queue: []

@@ -18,9 +18,12 @@ Item {
     Panel {
         id: panel
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.max(Theme.canvasHeight - Theme.tallestPanel - Theme.gap, (Theme.canvasHeight - height) / 2)
+        // As tall as its content wants, unless notices at the foot take its lower end.
+        readonly property int fullHeight: Math.min(Theme.tallestPanel, 4 * Math.ceil((trim + list.contentHeight) / 4))
+
+        y: Math.max(Theme.canvasHeight - Theme.tallestPanel - Theme.gap, (Theme.canvasHeight - fullHeight) / 2)
         width: 960
-        height: Math.min(Theme.tallestPanel, 4 * Math.ceil((trim + list.contentHeight) / 4))
+        height: Math.min(fullHeight, Theme.canvasHeight - Theme.gap - Covers.foot - y)
         transform: Translate { id: slide }
 
         ScrollList { id: list; anchors.fill: parent }

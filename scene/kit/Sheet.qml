@@ -31,8 +31,12 @@ Item {
     }
     Panel {
         id: panel
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
-        height: Math.min(Theme.tallestPanel, 2 * Math.ceil((trim + list.y + list.contentHeight) / 2))
+        // As tall as its content wants. Notices at the foot take its lower end, and its top stays.
+        readonly property int fullHeight: Math.min(Theme.tallestPanel, 2 * Math.ceil((trim + list.y + list.contentHeight) / 2))
+
+        anchors { left: parent.left; right: parent.right; margins: 16 }
+        y: parent.height - 16 - fullHeight
+        height: fullHeight - Covers.foot
         transform: Translate { id: slide }
 
         Column { id: headColumn; width: parent.width; spacing: Theme.gap }

@@ -26,7 +26,7 @@ FullScreen {
 
         y: Theme.headerHeight
         width: parent.width
-        height: Theme.canvasHeight - Theme.headerHeight - Theme.footerHeight
+        height: Theme.canvasHeight - Theme.headerHeight - Theme.footerHeight - Covers.foot
         clip: true
         contentHeight: MapRoad.tileCount * MapRoad.tileHeight
         boundsBehavior: Flickable.StopAtBounds
