@@ -20,7 +20,8 @@ Item {
 
         SpeechBubble { x: 200; y: 590; view: "Home" }
     }
-    HomePet { x: 0; y: 1078 }
+    // A step behind the hero, clear of his health bar, which grows upwards to two rows late on.
+    HomePet { x: 0; y: 1030 }
     ResetButtons {}
     Button { x: 24; y: 1556; width: Theme.touch; icon: "icons/help"; name: "How to play"; location: "HomeInfo" }
     Button { x: 912; y: 1556; width: Theme.touch; icon: "icons/battery"; name: "Battery saver"; location: "Battery" }
