@@ -3,6 +3,8 @@ import Evermarch
 
 // The castle's grounds, with the controls that float over them and the balances beneath.
 FullScreen {
+    id: screen
+
     CastleGrounds {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: purses.top }
     }
@@ -30,6 +32,12 @@ FullScreen {
 
             SceneObject { id: villagers; name: "FestungsManager.einwohnerTotalText" }
         }
-        CloseButton { location: "BackToBattle" }
+        // Its place is kept, so that the villagers stay put.
+        Item {
+            width: Theme.touch
+            height: Theme.touch
+
+            CloseButton { anchors.fill: parent; visible: !screen.beneath; location: "BackToBattle" }
+        }
     }
 }

@@ -2,7 +2,8 @@ import QtQuick
 import Evermarch
 
 // A screen that slides up over the view, as tall as its content and scrolling beyond that. Its
-// close button and the shade around it go to `closeTo`; the header above stays in sight.
+// close button and the shade around it go to `closeTo`; the header above stays in sight. Under
+// another sheet or popup it keeps only its panel, dimmed, and leaves its title and buttons to that.
 Item {
     id: sheet
 
@@ -31,6 +32,7 @@ Item {
     }
     Panel {
         id: panel
+        titled: !cover.beneath
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
         height: Math.min(Theme.tallestPanel, 2 * Math.ceil((trim + list.y + list.contentHeight) / 2))
         transform: Translate { id: slide }
@@ -47,6 +49,7 @@ Item {
         id: close
         anchors { right: panel.right; rightMargin: 12; top: panel.top; topMargin: -60 }
         transform: Translate { y: slide.y }
+        visible: !cover.beneath
         action: sheet.closeAction
         location: sheet.closeTo
     }
@@ -54,7 +57,7 @@ Item {
         anchors { left: panel.left; leftMargin: 12; top: panel.top; topMargin: -60 }
         transform: Translate { y: slide.y }
         width: Theme.touch
-        visible: sheet.helpTo !== ""
+        visible: sheet.helpTo !== "" && !cover.beneath
         tone: Theme.skyTone
         icon: "icons/help"
         name: "Help"
