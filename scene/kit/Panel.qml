@@ -24,5 +24,5 @@ Plate {
 
         Item { id: page; anchors { fill: parent; margins: 24 } }
     }
-    Ribbon { id: ribbon; anchors.horizontalCenter: parent.horizontalCenter; y: -44 }
+    Ribbon { id: ribbon; objectName: "title"; anchors.horizontalCenter: parent.horizontalCenter; y: -44 }
 }
