@@ -3,6 +3,7 @@ import Evermarch
 
 // The castle's grounds, with the controls that float over them and the balances beneath.
 FullScreen {
+    id: screen
     // Notices stand on a strip above the balances, which the grounds give up while they show.
     noticeFloor: purses.y - Theme.gap / 2
 
@@ -39,6 +40,12 @@ FullScreen {
 
             SceneObject { id: villagers; name: "FestungsManager.einwohnerTotalText" }
         }
-        CloseButton { location: "BackToBattle" }
+        // Its place is kept, so that the villagers stay put.
+        Item {
+            width: Theme.touch
+            height: Theme.touch
+
+            CloseButton { anchors.fill: parent; visible: !screen.beneath; location: "BackToBattle" }
+        }
     }
 }

@@ -5,6 +5,11 @@ import Evermarch
 // What stands around the hero on the hero screen: the name, the switches, the four equipped items,
 // and the ways to all that makes the hero stronger.
 Item {
+    id: controls
+
+    // Off while a sheet or popup, with a way back of its own, lies over the hero screen.
+    property bool wayBack: true
+
     anchors.fill: parent
 
     Button {
@@ -12,13 +17,13 @@ Item {
         y: 278
         width: 164
         height: 164
-        visible: wayBack.number > 0
+        visible: controls.wayBack && wayOut.number > 0
         icon: "icons/back"
         name: "Back to the battle"
         action: "Navigation.CharScreenOFF"
         closes: true
 
-        OneOf { id: wayBack; names: ["Navigation.CharBackButton", "CharScreenManager.CharBackButton"] }
+        OneOf { id: wayOut; names: ["Navigation.CharBackButton", "CharScreenManager.CharBackButton"] }
     }
     Button {
         x: 198

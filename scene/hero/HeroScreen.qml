@@ -3,6 +3,7 @@ import Evermarch
 
 // The hero at full size, among the controls.
 FullScreen {
+    id: screen
     // The sky beside the helmet switch, above the hero's head.
     noticeSpot: Qt.rect(290, 458, 772, 200)
 
@@ -12,5 +13,5 @@ FullScreen {
 
     // The editor's sheets cast no shade, so the controls that they block would still look ready.
     OneOf { id: editor; names: Game.variants("Navigation.", ["CharEditor", "SkinColor", "Hair", "Face"], "Screen") }
-    HeroControls { visible: editor.number === 0 }
+    HeroControls { visible: editor.number === 0; wayBack: !screen.beneath }
 }

@@ -15,8 +15,10 @@ Button {
     property string gain: lines.length > 1 ? lines[0] : ""
     property string price: lines[lines.length - 1]
     readonly property var lines: source.text.split("\n")
+    // Its colours while the rules show `affordable`.
+    property var payableTone: Theme.goTone
 
-    tone: marker.shown ? Theme.goTone : Theme.offTone
+    tone: marker.shown ? payableTone : Theme.offTone
     name: "Buy"
 
     SceneObject { id: marker }

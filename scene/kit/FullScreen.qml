@@ -7,6 +7,8 @@ Item {
     // must give way to them there.
     property alias noticeSpot: cover.spot
     property alias noticeFloor: cover.floor
+    // A sheet or popup lies over it, which alone shows a way out.
+    readonly property alias beneath: cover.beneath
 
     anchors.fill: parent
 

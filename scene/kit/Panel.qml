@@ -5,6 +5,8 @@ import Evermarch
 Plate {
     property alias title: ribbon.text
     property alias titleObject: ribbon.object
+    // Off while another screen lies over it, which alone shows its title.
+    property alias titled: ribbon.visible
     default property alias content: page.data
     // What the frame adds to the height of the content.
     readonly property int trim: 96 + 28 + 2 * 24
@@ -22,5 +24,5 @@ Plate {
 
         Item { id: page; anchors { fill: parent; margins: 24 } }
     }
-    Ribbon { id: ribbon; anchors.horizontalCenter: parent.horizontalCenter; y: -44 }
+    Ribbon { id: ribbon; objectName: "title"; anchors.horizontalCenter: parent.horizontalCenter; y: -44 }
 }

@@ -3,6 +3,7 @@ import Evermarch
 
 // A modal box in the middle of the screen, as tall as its content. Its close button runs
 // `closeAction` with `closeTo`; with neither there is none, and the content must offer a way on.
+// Under another screen it leaves the title and the close button to that one.
 Item {
     id: popup
 
@@ -13,10 +14,11 @@ Item {
 
     anchors.fill: parent
 
-    Cover { edge: close.y }
+    Cover { id: cover; edge: close.y }
     Rectangle { anchors.fill: parent; color: Theme.shadow }
     Panel {
         id: panel
+        titled: !cover.beneath
         anchors.horizontalCenter: parent.horizontalCenter
         // As tall as its content wants, unless notices at the foot take its lower end.
         readonly property int fullHeight: Math.min(Theme.tallestPanel, 4 * Math.ceil((trim + list.contentHeight) / 4))
@@ -32,7 +34,7 @@ Item {
         id: close
         anchors { right: panel.right; rightMargin: -24; top: panel.top; topMargin: -60 }
         transform: Translate { y: slide.y }
-        visible: popup.closeAction !== ""
+        visible: popup.closeAction !== "" && !cover.beneath
         action: popup.closeAction
         location: popup.closeTo
     }

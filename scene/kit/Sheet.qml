@@ -2,7 +2,8 @@ import QtQuick
 import Evermarch
 
 // A screen that slides up over the view, as tall as its content and scrolling beyond that. Its
-// close button and the shade around it go to `closeTo`; the header above stays in sight.
+// close button and the shade around it go to `closeTo`; the header above stays in sight. Under
+// another sheet or popup it keeps only its panel, dimmed, and leaves its title and buttons to that.
 Item {
     id: sheet
 
@@ -34,6 +35,7 @@ Item {
         // As tall as its content wants. Notices at the foot take its lower end, and its top stays.
         readonly property int fullHeight: Math.min(Theme.tallestPanel, 2 * Math.ceil((trim + list.y + list.contentHeight) / 2))
 
+        titled: !cover.beneath
         anchors { left: parent.left; right: parent.right; margins: 16 }
         y: parent.height - 16 - fullHeight
         height: fullHeight - Covers.foot
@@ -51,6 +53,7 @@ Item {
         id: close
         anchors { right: panel.right; rightMargin: 12; top: panel.top; topMargin: -60 }
         transform: Translate { y: slide.y }
+        visible: !cover.beneath
         action: sheet.closeAction
         location: sheet.closeTo
     }
@@ -58,7 +61,7 @@ Item {
         anchors { left: panel.left; leftMargin: 12; top: panel.top; topMargin: -60 }
         transform: Translate { y: slide.y }
         width: Theme.touch
-        visible: sheet.helpTo !== ""
+        visible: sheet.helpTo !== "" && !cover.beneath
         tone: Theme.skyTone
         icon: "icons/help"
         name: "Help"

@@ -1,7 +1,8 @@
 import QtQuick
 import Evermarch
 
-// One of the four skips. Its button only asks: the confirmation takes the diamonds.
+// One of the four skips. Its button only asks, the confirmation takes the diamonds; but it tells
+// whether they will do.
 OfferCard {
     id: card
 
@@ -16,7 +17,8 @@ OfferCard {
         anchors.fill: parent
         action: "TimeskipManager.Timeskip_" + card.number
         name: "Skip " + card.title.text
-        tone: Theme.skyTone
+        affordable: card.prefix + "Affordable"
+        payableTone: Theme.skyTone
         gain: "Choose"
         label: card.prefix + "PriceText"
         currency: "icons/diamond"

@@ -4,6 +4,8 @@ import Evermarch
 
 // The road through all regions, which opens where the hero is.
 FullScreen {
+    id: screen
+
     Component.onCompleted: {
         // The markers may be a frame old, or as yet unset.
         Game.press("MapManager.PlayerPositionRun")
@@ -74,5 +76,10 @@ FullScreen {
             text: "Highest stage " + value
         }
     }
-    CloseButton { x: parent.width - width - 18; y: Theme.headerHeight + 18; location: "Home" }
+    CloseButton {
+        x: parent.width - width - 18
+        y: Theme.headerHeight + 18
+        visible: !screen.beneath
+        location: "Home"
+    }
 }

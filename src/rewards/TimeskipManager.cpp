@@ -15,6 +15,10 @@ using Methods::Notate;
 constexpr int killsPerHour = 60;
 constexpr int diamondsPerHour = 3;
 
+int PriceOfSkip(int hours) {
+    return hours * diamondsPerHour;
+}
+
 } // namespace
 
 TimeskipManager::TimeskipManager(Data& data, Platform& platform, BattleManager& battle)
@@ -25,7 +29,7 @@ TimeskipManager::TimeskipManager(Data& data, Platform& platform, BattleManager& 
         ++number;
         objects_("skip", number, "HoursText").SetText(hours);
         objects_("skip", number, "KillsText").SetText(hours * killsPerHour);
-        objects_("skip", number, "PriceText").SetText(-hours * diamondsPerHour);
+        objects_("skip", number, "PriceText").SetText(-PriceOfSkip(hours));
     }
 }
 
@@ -33,6 +37,7 @@ void TimeskipManager::TimeskipManagerRun() {
     data_.timeskipCoins = data_.timeskipKilled * IdleCoinsPerKill(data_, data_.stageMaxReached);
     data_.timeskipExp = data_.timeskipKilled * IdleExpPerKill(data_, data_.stageMaxReached);
     ShowOffer();
+    ShowAffordableSkips();
     rewardScreen_.SetShown(RunPopupTimer(showRewardScreenTime_, time_));
 }
 
@@ -47,6 +52,13 @@ void TimeskipManager::ShowOffer() {
     priceText_.SetText("- ", data_.timeskipCost);
 }
 
+void TimeskipManager::ShowAffordableSkips() {
+    int number = 0;
+    for (const int hours : skipHours) {
+        affordableSkips_.Number(++number).SetShown(CanAfford(data_.diamonds, PriceOfSkip(hours)));
+    }
+}
+
 Text TimeskipManager::CoinsText() const {
     return Notate(data_.timeskipCoins / data_.coinDivisonFaktorTimeSkipReward);
 }
@@ -55,7 +67,7 @@ void TimeskipManager::Timeskip(int number) {
     const int hours = skipHours.at(number - 1);
     data_.timeskipHeadline = hours;
     data_.timeskipKilled = hours * killsPerHour * data_.currentKillPower;
-    data_.timeskipCost = hours * diamondsPerHour;
+    data_.timeskipCost = PriceOfSkip(hours);
     choicePopUp_.Hide();
     timeskipScreen_.Show();
 }

@@ -25,6 +25,8 @@ public:
 
 private:
     void ShowOffer();
+    /// Which of the four skips the diamonds cover, so that the choice does not look payable.
+    void ShowAffordableSkips();
     void PayReward();
     void RestartFight();
     Text CoinsText() const;
@@ -40,6 +42,8 @@ private:
     SceneScope objects_;
     SceneObject timeskipScreen_ = objects_("TimeskipScreen");
     SceneObject affordable_ = objects_("ToTimeskip");
+    SceneGroup affordableSkips_ =
+        objects_.Family(static_cast<int>(skipHours.size()), "skip", "Affordable");
     SceneGroup soulLines_ = objects_.Group({"SoulsActiveReward", "SoulsToGet"});
     SceneObject headlineText_ = objects_("timeskipHeadlineText");
     SceneObject killedText_ = objects_("timeskipKilledText");

@@ -3,12 +3,14 @@
 #include "view/GameWindow.h"
 #include "view/Reach.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace evermarch {
@@ -65,6 +67,44 @@ TEST(Inspection, RefusesANoticeOverTheHeaderOrOverAText) {
         } catch (const BadLine& bad) {
             const std::string reason = bad.what();
             EXPECT_NE(reason.find(wrong.complaint), std::string::npos) << reason;
+        }
+    }
+}
+
+/// The shop over the menu, with something of a second screen added on top: only the shop's title
+/// and close button may be in sight, and the menu's lie under its shade, out of sight.
+TEST(Inspection, RefusesASecondTitleOrCloseButtonInSight) {
+    const std::filesystem::path pictures = testing::TempDir() + "inspection";
+    std::filesystem::create_directories(pictures);
+    struct Case {
+        const char* added;
+        const char* refused;
+    };
+    for (const Case& stacked : {
+             Case{"Item {}", ""},
+             Case{"CloseButton { x: 24; y: 300; location: \"Home\" }",
+                  "2 close buttons are in sight"},
+             Case{"Panel { x: 40; y: 420; width: 500; height: 400; title: \"Menu\" }",
+                  "2 titles are in sight"},
+         }) {
+        Stage stage(pictures);
+        stage.play.StartAfresh();
+        for (const char* line : {"record middle", "start", "go Menu", "go Shop", "frames 2"}) {
+            stage.script.RunLine(line);
+        }
+        GameWindow& window = stage.Window();
+        QQmlComponent component(window.engine());
+        component.setData(QByteArray("import QtQuick\nimport Evermarch\n") + stacked.added, {});
+        const std::unique_ptr<QQuickItem> added(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_NE(added, nullptr) << component.errorString().toStdString();
+        added->setParentItem(window.rootObject());
+        try {
+            stage.script.RunLine("shot stacked");
+            EXPECT_STREQ(stacked.refused, "") << "the picture was taken";
+        } catch (const BadLine& bad) {
+            const std::string reason = bad.what();
+            EXPECT_NE(*stacked.refused, '\0') << reason;
+            EXPECT_NE(reason.find(stacked.refused), std::string::npos) << reason;
         }
     }
 }

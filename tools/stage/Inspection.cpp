@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <utility>
 
@@ -91,6 +92,56 @@ QStringList HiddenTexts(const QList<QQuickItem*>& items, const QList<QQuickItem*
     return found;
 }
 
+// Whether the player sees a part of `item`: it is shown, and a point of it lies on the canvas and
+// not beneath something drawn over it, though perhaps beneath the shade of a sheet or popup.
+bool InSight(QQuickItem& item, const QList<QQuickItem*>& drawn, const QQuickItem& canvas) {
+    if (!IsSeen(item)) {
+        return false;
+    }
+    const auto seenAt = [&](QPointF point) {
+        const QQuickItem* over = TappedAt(item, point);
+        const bool shade =
+            over != nullptr && over->width() >= canvas.width() && !over->property("whole").toBool();
+        return PlaceOf(canvas).contains(point) &&
+               (over == nullptr || shade || over == &item || item.isAncestorOf(over) ||
+                drawn.indexOf(over) < drawn.indexOf(&item));
+    };
+    constexpr std::array across{0.15, 0.5, 0.85};
+    return std::ranges::any_of(across, [&](qreal x) {
+        return std::ranges::any_of(across, [&](qreal y) {
+            return seenAt(item.mapToScene({item.width() * x, item.height() * y}));
+        });
+    });
+}
+
+// Only the top screen shows its title and its close button; what lies below is dimmed or covered.
+QStringList StackedScreens(QQuickItem& root) {
+    const QList<QQuickItem*> drawn = ItemsOf(root);
+    if (root.childItems().isEmpty()) {
+        return {};
+    }
+    const QQuickItem& canvas = *root.childItems().constFirst();
+    int closers = 0;
+    int titles = 0;
+    for (QQuickItem* item : drawn) {
+        const bool closes = item->property("closes").toBool();
+        const bool title = item->objectName() == QStringLiteral("title");
+        if ((closes || title) && InSight(*item, drawn, canvas)) {
+            closers += closes ? 1 : 0;
+            titles += title ? 1 : 0;
+        }
+    }
+    QStringList found;
+    if (closers > 1) {
+        found << QStringLiteral("%1 close buttons are in sight, not only the top screen's")
+                     .arg(closers);
+    }
+    if (titles > 1) {
+        found << QStringLiteral("%1 titles are in sight, not only the top screen's").arg(titles);
+    }
+    return found;
+}
+
 QStringList MisplacedNotices(QQuickItem& root) {
     QStringList found;
     const QList<QQuickItem*> items = ItemsOf(root);
@@ -126,6 +177,7 @@ QStringList MisplacedNotices(QQuickItem& root) {
 
 QStringList Blemishes(QQuickItem& root) {
     QStringList found = MisplacedNotices(root);
+    found << StackedScreens(root);
     for (const QQuickItem* control : ControlsOf(root)) {
         const QString name = control->property("name").toString();
         const QString title = QStringLiteral("the control \"%1\" (%2)")

@@ -29,7 +29,8 @@ QQuickItem* TopmostAt(QQuickItem& item, QPointF point) {
     return takesTap ? &item : nullptr;
 }
 
-/// Shown and not faded out: an item at no opacity still takes taps, but no player sees it.
+} // namespace
+
 bool IsSeen(const QQuickItem& item) {
     for (const QQuickItem* layer = &item; layer != nullptr; layer = layer->parentItem()) {
         if (layer->opacity() == 0) {
@@ -39,7 +40,9 @@ bool IsSeen(const QQuickItem& item) {
     return item.isVisible();
 }
 
-} // namespace
+QQuickItem* TappedAt(const QQuickItem& inWindow, QPointF point) {
+    return TopmostAt(*inWindow.window()->contentItem(), point);
+}
 
 QList<QQuickItem*> ItemsOf(QQuickItem& root) {
     QList<QQuickItem*> items{&root};
@@ -62,7 +65,7 @@ std::optional<QPointF> PointInReach(QQuickItem& control) {
     // A large control, such as the shade around a sheet, may be covered in its middle.
     for (const qreal down : {0.5, 0.15, 0.85}) {
         const QPointF point = control.mapToScene({control.width() / 2, control.height() * down});
-        if (TopmostAt(*control.window()->contentItem(), point) == &control) {
+        if (TappedAt(control, point) == &control) {
             return point;
         }
     }
@@ -70,7 +73,7 @@ std::optional<QPointF> PointInReach(QQuickItem& control) {
 }
 
 bool PointWithin(QQuickItem& item, QPointF point) {
-    const QQuickItem* hit = TopmostAt(*item.window()->contentItem(), point);
+    const QQuickItem* hit = TappedAt(item, point);
     return hit != nullptr && (hit == &item || item.isAncestorOf(hit));
 }
 

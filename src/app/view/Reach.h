@@ -15,6 +15,12 @@ QList<QQuickItem*> ItemsOf(QQuickItem& root);
 /// The controls among them: the items that can name an action.
 QList<QQuickItem*> ControlsOf(QQuickItem& root);
 
+/// Shown and not faded out: an item at no opacity still takes taps, but no player sees it.
+bool IsSeen(const QQuickItem& item);
+
+/// What a tap at that point of the window of `inWindow` lands on, if anything.
+QQuickItem* TappedAt(const QQuickItem& inWindow, QPointF point);
+
 /// A point of the window at which a tap lands on `control`; nothing when it is hidden, faded out,
 /// covered or scrolled away.
 std::optional<QPointF> PointInReach(QQuickItem& control);
