@@ -15,6 +15,8 @@ constexpr char padLetter = '=';
 constexpr std::uint8_t padding = 64;
 constexpr std::uint8_t whiteSpace = 65;
 constexpr std::uint8_t foreign = 66;
+/// So that one test of four letters together finds any that is not a digit.
+static_assert((padding & whiteSpace & foreign) == padding);
 
 constexpr std::array<std::uint8_t, 256> meanings = [] {
     std::array<std::uint8_t, 256> table{};
@@ -28,6 +30,32 @@ constexpr std::array<std::uint8_t, 256> meanings = [] {
     table[padLetter] = padding;
     return table;
 }();
+
+std::uint8_t Meaning(char letter) {
+    return meanings[static_cast<std::uint8_t>(letter)];
+}
+
+void Put(std::uint32_t group, char*& next) {
+    *next++ = static_cast<char>(group >> 16);
+    *next++ = static_cast<char>(group >> 8);
+    *next++ = static_cast<char>(group);
+}
+
+/// Nearly all of a text is groups of four digits, which are taken whole here as far as they go.
+/// Gives where they stop.
+std::size_t DecodeGroups(std::string_view text, std::size_t at, char*& next) {
+    for (; text.size() - at >= 4; at += 4) {
+        const std::uint32_t first = Meaning(text[at]);
+        const std::uint32_t second = Meaning(text[at + 1]);
+        const std::uint32_t third = Meaning(text[at + 2]);
+        const std::uint32_t fourth = Meaning(text[at + 3]);
+        if (((first | second | third | fourth) & padding) != 0) {
+            break;
+        }
+        Put(first << 18 | second << 12 | third << 6 | fourth, next);
+    }
+    return at;
+}
 
 } // namespace
 
@@ -54,8 +82,16 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
     std::uint32_t group = 0;
     std::size_t letters = 0;
     int pads = 0;
-    for (const char letter : text) {
-        std::uint8_t digit = meanings[static_cast<std::uint8_t>(letter)];
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (letters % 4 == 0 && pads == 0) {
+            const std::size_t start = at;
+            at = DecodeGroups(text, at, next);
+            letters += at - start;
+            if (at == text.size()) {
+                break;
+            }
+        }
+        std::uint8_t digit = Meaning(text[at]);
         if (digit == whiteSpace) {
             continue;
         }
@@ -67,9 +103,7 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
         }
         group = group << 6 | digit;
         if (++letters % 4 == 0) {
-            *next++ = static_cast<char>(group >> 16);
-            *next++ = static_cast<char>(group >> 8);
-            *next++ = static_cast<char>(group);
+            Put(group, next);
         }
     }
     if (letters % 4 != 0 || pads > 2) {

@@ -23,6 +23,9 @@ struct ClassLayout {
     std::string_view name;
     std::vector<std::string_view> memberNames;
     std::vector<SlotType> memberTypes;
+    /// Where the members of a large number are, if the class has them.
+    std::int64_t mantissaAt = -1;
+    std::int64_t exponentAt = -1;
 };
 
 /// What fills a member or an array's element. Only a run of nulls fills more than one.
@@ -33,7 +36,8 @@ struct Slots {
 
 class Parser {
 public:
-    explicit Parser(std::string_view bytes) : input_(bytes) {}
+    Parser(std::string_view bytes, std::int64_t mostMembers)
+        : input_(bytes), membersLeft_(mostMembers) {}
 
     RootObject Parse() {
         ReadHeader();
@@ -197,8 +201,21 @@ private:
         }
         ClassLayout& layout = entry->second;
         layout.name = input_.String();
-        for (std::int32_t left = input_.Count(); left > 0; --left) {
-            layout.memberNames.push_back(input_.String());
+        const std::int32_t count = input_.Count();
+        membersLeft_ -= std::int64_t{count} + 1;
+        if (membersLeft_ < 0) {
+            throw FormatError("it describes far more members than a save has");
+        }
+        layout.memberNames.reserve(count);
+        layout.memberTypes.reserve(count);
+        for (std::int32_t at = 0; at < count; ++at) {
+            const std::string_view name = input_.String();
+            layout.memberNames.push_back(name);
+            if (name == mantissaMember) {
+                layout.mantissaAt = at;
+            } else if (name == exponentMember) {
+                layout.exponentAt = at;
+            }
         }
         for (const char type : input_.Bytes(layout.memberNames.size())) {
             layout.memberTypes.push_back(ReadType(static_cast<BinaryType>(type)));
@@ -215,6 +232,7 @@ private:
         const bool isRoot = objectId == rootId_ && !root_;
         if (isRoot) {
             root_ = RootObject{layout.name, {}};
+            root_->members.reserve(layout.memberNames.size());
         }
 
         Value mantissa;
@@ -226,9 +244,9 @@ private:
                 for (std::int64_t filled = at; filled < at + slots.count; ++filled) {
                     root_->members.push_back({layout.memberNames[filled], slots.value});
                 }
-            } else if (layout.memberNames[at] == mantissaMember) {
+            } else if (at == layout.mantissaAt) {
                 mantissa = slots.value;
-            } else if (layout.memberNames[at] == exponentMember) {
+            } else if (at == layout.exponentAt) {
                 exponent = slots.value;
             }
             at += slots.count;
@@ -288,6 +306,7 @@ private:
     }
 
     Input input_;
+    std::int64_t membersLeft_;
     std::int32_t rootId_ = 0;
     std::optional<RootObject> root_;
     /// Both by object number.
@@ -297,8 +316,8 @@ private:
 
 } // namespace
 
-RootObject ParseRoot(std::string_view bytes) {
-    return Parser(bytes).Parse();
+RootObject ParseRoot(std::string_view bytes, std::int64_t mostMembers) {
+    return Parser(bytes, mostMembers).Parse();
 }
 
 } // namespace evermarch::nrbf

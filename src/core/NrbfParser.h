@@ -40,7 +40,9 @@ struct RootObject {
 /// Walks a whole stream and gives its root, with references to large numbers resolved. Nothing
 /// that the stream names is ever created, and time and memory are bounded by the stream's size.
 /// Throws `FormatError`, also for a class that leaves out its member types: without them nobody
-/// can tell where a member ends.
-RootObject ParseRoot(std::string_view bytes);
+/// can tell where a member ends. A stream whose classes describe more than `mostMembers` members
+/// together, each class counting as one more, is refused before they are read: two bytes can
+/// describe a member that takes dozens to hold.
+RootObject ParseRoot(std::string_view bytes, std::int64_t mostMembers);
 
 } // namespace evermarch::nrbf

@@ -11,13 +11,18 @@ namespace {
 
 /// Only a folder that cannot be searched seems to hold this many.
 constexpr int mostFilesSetAside = 10'000;
+/// Ten times the longest save, whoever wrote it. Decoding more is not worth the memory.
+constexpr std::size_t longestText = 1 << 20;
 
 Data Decode(std::string_view text) {
+    if (text.size() > longestText) {
+        throw nrbf::FormatError("it is far longer than a save");
+    }
     const std::optional<std::string> bytes = DecodeBase64(text);
     if (!bytes) {
         throw nrbf::FormatError("it is not Base64");
     }
-    return nrbf::ReadData(*bytes);
+    return nrbf::ReadSave(*bytes);
 }
 
 } // namespace
@@ -39,15 +44,22 @@ std::optional<Data> SaveFile::Load() {
 }
 
 void SaveFile::SetAside() {
+    SetAsideBeforeWriting();
+    TryToSetAside();
+}
+
+void SaveFile::SetAsideBeforeWriting() {
     standing_ = Standing::toSetAside;
-    if (const std::error_code error = MoveAside()) {
-        log_.Error("Cannot set " + replacer_.Path() +
-                   " aside, and nothing is saved until that works: " + error.message());
-    }
+    why_ = "did not load";
+}
+
+void SaveFile::KeepACopyBeforeWriting(std::string why) {
+    standing_ = Standing::toCopy;
+    why_ = std::move(why);
 }
 
 bool SaveFile::FinishSettingAside() {
-    return standing_ != Standing::toSetAside || !MoveAside();
+    return (standing_ != Standing::toSetAside && standing_ != Standing::toCopy) || TryToSetAside();
 }
 
 bool SaveFile::MayWrite() {
@@ -69,25 +81,46 @@ std::optional<std::string> SaveFile::ReadText() {
     return error ? std::nullopt : std::optional(std::move(text));
 }
 
-std::error_code SaveFile::MoveAside() {
-    const std::string& path = replacer_.Path();
-    if (!files_.Exists(path)) {
+/// Of a run of failures only the first is logged.
+bool SaveFile::TryToSetAside() {
+    const std::string& path = Path();
+    std::error_code error;
+    if (files_.Exists(path)) {
+        error = std::make_error_code(std::errc::file_exists);
+        for (int number = 1; number <= mostFilesSetAside; ++number) {
+            const std::string keptPath = path + ".kept-" + std::to_string(number);
+            if (!files_.Exists(keptPath)) {
+                error = Keep(keptPath);
+                break;
+            }
+        }
+    }
+    if (error && !failedToSetAside_) {
+        log_.Error("Cannot set " + path +
+                   " aside, and nothing is saved until that works: " + error.message());
+    }
+    failedToSetAside_ = static_cast<bool>(error);
+    if (!error) {
         standing_ = Standing::writable;
-        return {};
     }
-    for (int number = 1; number <= mostFilesSetAside; ++number) {
-        const std::string keptPath = path + ".kept-" + std::to_string(number);
-        if (files_.Exists(keptPath)) {
-            continue;
-        }
-        const std::error_code error = files_.Rename(path, keptPath);
+    return !error;
+}
+
+std::error_code SaveFile::Keep(const std::string& keptPath) {
+    std::error_code error;
+    if (standing_ == Standing::toCopy) {
+        std::string text;
+        error = files_.Read(Path(), text);
         if (!error) {
-            standing_ = Standing::writable;
-            log_.Error((path + " did not load and is kept as ").append(keptPath));
+            error = FileReplacer(files_, log_, keptPath).ReplaceQuietly(text);
         }
-        return error;
+    } else {
+        error = files_.Rename(Path(), keptPath);
     }
-    return std::make_error_code(std::errc::file_exists);
+    if (!error) {
+        log_.Error(Path() + " " + why_ + " and is kept as " + keptPath);
+    }
+    return error;
 }
 
 } // namespace evermarch

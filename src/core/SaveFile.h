@@ -21,10 +21,17 @@ public:
     std::optional<Data> Load();
     /// Whether `Load` or `MayWrite` found a file that they could not read.
     bool IsUnreadable() const { return standing_ == Standing::unreadable; }
+    const std::string& Path() const { return replacer_.Path(); }
 
     /// Moves the file, if there is one, to a name that nothing overwrites. Until that has worked,
     /// `FinishSettingAside` tries again and the file is not written.
     void SetAside();
+    /// The same, but only when the file is next to be written: until then the next start finds
+    /// it as it is.
+    void SetAsideBeforeWriting();
+    /// Before the file is next written, a copy of it is kept under a name that nothing
+    /// overwrites. The log gives that name, and why: the file's path followed by `why`.
+    void KeepACopyBeforeWriting(std::string why);
     bool FinishSettingAside();
 
     /// Reads the file first if nobody has. One that could not be read stays closed for this run:
@@ -33,15 +40,18 @@ public:
     bool Write(std::string_view text) { return MayWrite() && replacer_.Replace(text); }
 
 private:
-    enum class Standing { unseen, writable, unreadable, toSetAside };
+    enum class Standing { unseen, writable, unreadable, toSetAside, toCopy };
 
     std::optional<std::string> ReadText();
-    std::error_code MoveAside();
+    bool TryToSetAside();
+    std::error_code Keep(const std::string& keptPath);
 
     Files& files_;
     Log& log_;
     FileReplacer replacer_;
     Standing standing_ = Standing::unseen;
+    std::string why_;
+    bool failedToSetAside_ = false;
 };
 
 } // namespace evermarch

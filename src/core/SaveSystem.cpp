@@ -22,11 +22,26 @@ bool SaveSystem::SaveExists(std::string_view name) {
 std::optional<Data> SaveSystem::LoadData(std::string_view name) {
     auto& [main, backUp] = Named(name);
     std::optional<Data> data = main.Load();
-    if (!data) {
-        data = backUp.Load();
+    std::optional<Data> backUpData = backUp.Load();
+    if (data && backUpData) {
+        // The backup has more play only when the main file was not written after it: in a run
+        // that could not read it, or when the game died between the two. The main file may
+        // then hold play that the backup lacks, so a copy is kept before it is written over.
+        if (backUpData->playTimeTotal > data->playTimeTotal) {
+            main.KeepACopyBeforeWriting("has less play than " + backUp.Path());
+            return backUpData;
+        }
+        return data;
     }
     if (data) {
         return data;
+    }
+    if (backUpData) {
+        // Until the next save the main file stays as it is, for the next start to read.
+        if (!main.IsUnreadable()) {
+            main.SetAsideBeforeWriting();
+        }
+        return backUpData;
     }
 
     // An unreadable main file may well be sound, so it stays where the next start will look for

@@ -27,8 +27,9 @@ public:
     /// Whether there is a main file or a backup, sound or not.
     bool SaveExists(std::string_view name);
 
-    /// The main file's record, or else the backup's. Nothing means: start a new game. The files
-    /// that did not load are then safe from that game's saves, and the log says where they are.
+    /// The main file's record, or the backup's when that has more play or the main file does not
+    /// load. Nothing means: start a new game. A file that did not load, or a main file that was
+    /// passed over, is kept under a name that no save writes over, and the log says which.
     std::optional<Data> LoadData(std::string_view name);
 
     /// Writes the backup first on a run's first save and on every fifth after it. False when the

@@ -8,7 +8,7 @@ FileReplacer::FileReplacer(Files& files, Log& log, std::string path)
     : files_(files), log_(log), path_(std::move(path)), draftPath_(path_ + ".tmp") {}
 
 bool FileReplacer::Replace(std::string_view content) {
-    const std::error_code error = SwapIn(content);
+    const std::error_code error = ReplaceQuietly(content);
     if (error && !failing_) {
         log_.Error("Cannot write " + path_ + ": " + error.message());
     }
@@ -23,7 +23,7 @@ std::error_code FileReplacer::WriteDraft(std::string_view content) {
     return files_.Flush(draftPath_);
 }
 
-std::error_code FileReplacer::SwapIn(std::string_view content) {
+std::error_code FileReplacer::ReplaceQuietly(std::string_view content) {
     const std::string_view folder = FolderOf(path_);
     if (const std::error_code error = files_.CreateFolder(folder)) {
         return error;

@@ -16,12 +16,13 @@ public:
 
     /// Creates the file's folder if need be. Of a run of failures only the first is logged.
     bool Replace(std::string_view content);
+    /// The same, but the caller tells of a failure.
+    std::error_code ReplaceQuietly(std::string_view content);
 
     const std::string& Path() const { return path_; }
 
 private:
     std::error_code WriteDraft(std::string_view content);
-    std::error_code SwapIn(std::string_view content);
 
     Files& files_;
     Log& log_;

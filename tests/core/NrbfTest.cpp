@@ -189,6 +189,26 @@ TEST(Nrbf, SkipsUnknownMembersOfAnyKindAndStartsMissingOnesNew) {
     }
 }
 
+TEST(Nrbf, ASaveHoldsAtLeastHalfOfTheRecord) {
+    EXPECT_NO_THROW(ReadSave(IndependentSave()));
+
+    // A renamed member is one that an older save lacks, and that a newer one has besides.
+    Data data;
+    data.coins = 7;
+    const std::string whole = Written(data);
+    const std::span<const Field> fields = StoredFields();
+    const auto renaming = [&](std::size_t count) {
+        std::string bytes = whole;
+        for (const Field& field : fields.subspan(1, count)) {
+            bytes = ReplaceAll(bytes, Name(field.name), Name(field.name + "Old"));
+        }
+        return bytes;
+    };
+    const std::size_t half = (fields.size() + 1) / 2;
+    EXPECT_EQ(ReadSave(renaming(fields.size() - half)).coins, LargeNumber(7));
+    EXPECT_THROW(ReadSave(renaming(fields.size() - half + 1)), FormatError);
+}
+
 TEST(Nrbf, FollowsAReferenceToALargeNumber) {
     const Stored reference = Object(Bytes({9}) + Int(7));
     EXPECT_EQ(ReadData(Stream("coins", reference, Large(2.5, 40).value)).coins,
@@ -215,6 +235,9 @@ TEST(Nrbf, RefusesWhatIsNotASoundRecord) {
         {"endless nesting", unknown(nested + Bytes({10}))},
         {"a huge text", unknown(Bytes({6}) + Int(4) + "\xff\xff\xff\xff\x07")},
         {"a huge class", unknown(Bytes({5}) + Int(4) + Name("Huge") + Int(most))},
+        {"far more members than a save has",
+         unknown(Bytes({5}) + Int(4) + Name("Huge") + Int(100'000) + std::string(100'000, 0) +
+                 std::string(100'000, 2) + Int(2) + Bytes({14}) + Int(100'000))},
         {"a huge array", unknown(Bytes({15}) + Int(4) + Int(most) + Bytes({9}))},
         {"a huge grid",
          unknown(Bytes({7}) + Int(4) + Bytes({2}) + Int(3) + Int(most) + Int(most) + Int(most))},

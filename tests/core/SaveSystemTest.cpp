@@ -20,6 +20,7 @@ constexpr int newGame = -1;
 Data WithCoins(int coins) {
     Data data;
     data.coins = coins;
+    data.playTimeTotal = coins;
     return data;
 }
 
@@ -30,7 +31,8 @@ std::string TextOf(int coins) {
     return files.Content(mainPath).value_or("");
 }
 
-/// A data folder and the run of the game that is on it. Records are told apart by their coins.
+/// A data folder and the run of the game that is on it. Records are told apart by their coins,
+/// and one with more coins has more play.
 struct Device {
     int Restart() {
         SaveSystem& system = run.emplace(files, log);
@@ -69,20 +71,30 @@ TEST_F(SaveSystemTest, BacksUpOnARunsFirstSaveAndOnEveryFifthAfterIt) {
     EXPECT_TRUE(log.errors.empty());
 }
 
-TEST_F(SaveSystemTest, FallsBackToTheBackUp) {
+TEST_F(SaveSystemTest, FallsBackToTheBackUpAndKeepsTheDamagedMainFile) {
     files.Put(backUpPath, TextOf(1));
     EXPECT_EQ(Restart(), 1);
 
     const std::string whole = TextOf(2);
+    // A record of the right name that holds none of the record's members.
+    const std::string memberless =
+        "AAEAAAD/////AQAAAAAAAAAMAgAAAAlFdmVybWFyY2gFAQAAAAREYXRhAAAAAAIAAAAL\n";
+    int kept = 0;
     for (const std::string& damaged :
          {std::string(), std::string("not Base64!"), std::string("Zm9vYmFy\n"),
-          whole.substr(0, 4001), whole.substr(0, whole.size() - 5)}) {
+          whole.substr(0, 4001), whole.substr(0, whole.size() - 5), memberless,
+          whole + std::string(1 << 20, 'A')}) {
         files.Put(mainPath, damaged);
+        files.Put(backUpPath, TextOf(1));
         EXPECT_EQ(Restart(), 1);
         EXPECT_EQ(files.Content(mainPath), damaged);
+
+        EXPECT_TRUE(Save(3));
+        const std::string keptPath = mainPath + ".kept-" + std::to_string(++kept);
+        EXPECT_EQ(files.Content(keptPath), damaged) << keptPath;
+        EXPECT_TRUE(log.errors.back().ends_with(keptPath)) << log.errors.back();
+        EXPECT_EQ(Restart(), 3);
     }
-    EXPECT_TRUE(Save(3));
-    EXPECT_EQ(Restart(), 3);
 }
 
 TEST_F(SaveSystemTest, KeepsBothFilesEachTimeThatNeitherLoads) {
@@ -126,6 +138,14 @@ TEST_F(SaveSystemTest, PlaysOnTheBackUpWhileTheMainFileIsUnreadable) {
     files.Mend();
     Save(5);
     EXPECT_TRUE(Holds(mainPath, 2));
+
+    // Readable again, it has less play than the backup, and is kept.
+    EXPECT_EQ(Restart(), 5);
+    EXPECT_TRUE(Holds(mainPath, 2));
+    EXPECT_TRUE(Save(6));
+    EXPECT_TRUE(Holds(mainPath, 6));
+    EXPECT_TRUE(Holds(mainPath + ".kept-1", 2));
+    EXPECT_TRUE(log.errors.back().ends_with(".kept-1"));
 }
 
 TEST_F(SaveSystemTest, NeverSavesOverAnUnreadableBackUp) {

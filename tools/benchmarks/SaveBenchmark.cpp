@@ -24,7 +24,7 @@ void SaveRecord(benchmark::State& state) {
 }
 BENCHMARK(SaveRecord)->Unit(benchmark::kMicrosecond);
 
-/// From the file's text to a record. Budget: 1 ms.
+/// From the text of both files, main and backup, to a record. Budget: 1 ms.
 void LoadRecord(benchmark::State& state) {
     MemoryFiles files;
     MemoryLog log;
