@@ -7,15 +7,22 @@ Shown {
     id: lock
 
     property alias text: label.text
-    property alias tapAction: way.action
-    property alias tapLocation: way.location
+    property string tapAction
+    property string tapLocation
     readonly property bool upright: width < 2 * height
 
     anchors.fill: parent
 
     // Takes the taps, and leaves the wheel to the list around it.
     MouseArea { anchors.fill: parent }
-    Tappable { id: way; anchors.fill: parent; visible: action !== ""; name: label.text.replace("\n", " ") }
+    Tappable {
+        id: way
+        anchors.fill: parent
+        visible: action !== ""
+        action: lock.tapAction || (lock.tapLocation === "" ? "" : "Navigation.Navigate")
+        location: lock.tapLocation
+        name: label.text.replace("\n", " ")
+    }
     Board { anchors { fill: parent; topMargin: face.y } }
     Item {
         id: face

@@ -9,13 +9,20 @@ Shown {
 
     required property TileButton tile
     property alias text: label.text
-    property alias tapAction: way.action
-    property alias tapLocation: way.location
+    property string tapAction
+    property string tapLocation
 
     anchors.fill: tile
 
     Blocker {}
-    Tappable { id: way; anchors.fill: parent; visible: action !== ""; name: label.text.replace("\n", " ") }
+    Tappable {
+        id: way
+        anchors.fill: parent
+        visible: action !== ""
+        action: lock.tapAction || (lock.tapLocation === "" ? "" : "Navigation.Navigate")
+        location: lock.tapLocation
+        name: label.text.replace("\n", " ")
+    }
     Board { anchors { fill: parent; topMargin: face.y } }
     Item {
         id: face
