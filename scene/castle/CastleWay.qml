@@ -6,10 +6,13 @@ import Evermarch
 Item {
     // In lower case, as in "build the farm"; left out where the lock is narrow.
     property string building
-    readonly property string text: open.shown ? (building === "" ? "Build it in\nthe castle"
-                                                                 : "Build the " + building + "\nin the castle")
-                                 : locked.shown ? "In the castle,\nfrom stage " + stage.text.replace(/\D/g, "")
-                                 : building === "" ? "Build the\ncastle first" : "Build the castle,\nthen the " + building
+    readonly property string text: {
+        if (open.shown)
+            return building === "" ? "Build it in\nthe castle" : "Build the " + building + "\nin the castle"
+        if (locked.shown)
+            return "In the castle,\nfrom stage " + stage.text.replace(/\D/g, "")
+        return building === "" ? "Build the\ncastle first" : "Build the castle,\nthen the " + building
+    }
     // A tap leads to the site once the castle stands. Before its stage, it says so as the footer's
     // castle does; and it buys nothing while the castle is for sale.
     readonly property string press: locked.shown && !open.shown ? "FestungsManager.BuyFestung" : ""
