@@ -7,8 +7,10 @@ SideButton {
 
     required property bool gold
 
+    // Wide enough to name the boost in full.
+    width: 248
     picture: boost.picture
-    caption: boost.running ? boost.timeLeft : "Free x2"
+    caption: boost.running ? Clock.read(boost.timeLeft) : boost.title
     name: boost.title
     tone: boost.running ? Theme.goldTone : Theme.plainTone
     location: boost.location

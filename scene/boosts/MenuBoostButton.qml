@@ -30,7 +30,7 @@ Button {
         Amount {
             size: Theme.smallText
             icon: "icons/clock"
-            text: boost.running ? boost.timeLeft + " left" : "Free, 30 min"
+            text: boost.running ? Clock.read(boost.timeLeft) + " left" : "Free, 30 min"
         }
     }
 }

@@ -48,7 +48,8 @@ Item {
         id: open
         anchors { horizontalCenter: picture.horizontalCenter; top: picture.top }
         width: Math.max(picture.width, plate.width)
-        height: picture.height + 48
+        // A name plate of two lines hangs lower, clear of its neighbours.
+        height: picture.height + plate.height - 16
         visible: doorway.shown
         name: site.title
 

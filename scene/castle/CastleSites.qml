@@ -6,9 +6,17 @@ Item {
     CastleSite {
         foot: Qt.point(900, 800); extent: Qt.size(640, 600); art: "keep"; title: "Castle"
         word: "Festung"; building: "HomeFestungsButton"; door: "HomeFestungsButton"; location: "CastleName"
-        sign { object: "FestungsManager.castleNameText"; typed: true; text: sign.value.trim() || "Name your castle" }
+        // The castle's name is shown nowhere else, so a long one takes two lines.
+        sign {
+            object: "FestungsManager.castleNameText"
+            typed: true
+            text: sign.value.trim() || "Name your castle"
+            wrap: true
+            maximumWidth: 520
+        }
 
-        Icon { x: parent.width - 48; y: -16; source: "icons/pencil" }
+        // Low on the plate, where a neighbour's plate does not reach.
+        Icon { x: parent.width - 48; y: parent.height - 40; source: "icons/pencil" }
     }
     CastleSite {
         foot: Qt.point(350, 690); art: "armory"; title: "Armory"

@@ -10,7 +10,7 @@ Plate {
 
     anchors { horizontalCenter: parent?.horizontalCenter; bottom: parent?.bottom; bottomMargin: pressed ? -6 : 0 }
     width: 2 * Math.ceil(lines.width / 2) + 36
-    height: noteAmount.visible ? 112 : 64
+    height: titleLabel.height + (noteAmount.visible ? 68 : 20)
     radius: 20
     color: tone[0]
     shade: tone[1]
@@ -26,7 +26,8 @@ Plate {
         Label {
             id: titleLabel
             anchors.horizontalCenter: parent.horizontalCenter
-            height: 44
+            // A line, or more where the title may wrap.
+            height: Math.max(44, Math.ceil(implicitHeight))
             maximumWidth: 320
             size: Theme.smallText
         }

@@ -45,9 +45,13 @@ Item {
     }
     TileButton { x: 898; y: 278; tone: Theme.skyTone; picture: "icons/mirror"; caption: "Looks"; location: "Editor" }
 
+    // Without a helmet, equipped or worn as a transmog, the switch would change nothing that is seen.
+    SceneObject { id: helmetEquipped; name: "ArmoryManager.NoActiveHealItemCharScreen" }
+    OneOf { id: helmetLook; names: Game.family("EquipmentManager.transmogIconHeal", 10) }
     WearSwitch {
         x: 18
         y: 458
+        visible: helmetEquipped.shown || helmetLook.number > 0
         mark: "EquipmentManager.HelmetSwitchOn"
         picture: "icons/helmet"
         caption: "Helmet"
@@ -109,13 +113,21 @@ Item {
             height: 164
 
             TileButton {
+                id: armory
                 width: 252
                 object: "FestungsManager.CharScreenArmoryButton"
                 picture: "icons/armor"
                 caption: "Armory"
                 location: "Armory"
             }
-            Lock { object: "FestungsManager.CharScreenArmoryButtonLocked"; text: "Build the armory" }
+            TileLock {
+                tile: armory
+                object: "FestungsManager.CharScreenArmoryButtonLocked"
+                text: way.text
+                tapAction: way.press
+                tapLocation: way.destination
+            }
+            CastleWay { id: way }
         }
     }
 }

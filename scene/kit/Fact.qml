@@ -6,6 +6,8 @@ Card {
     id: fact
 
     property alias caption: label.text
+    // A caption of two lines, where the card is tall enough.
+    property alias wrap: label.wrap
     property alias icon: amount.icon
     property alias coinSet: amount.coinSet
     property alias object: amount.object

@@ -54,7 +54,8 @@ Sheet {
             effect {
                 object: "MarketManager." + (card.modelData.value ?? "current") + card.modelData.word + "Text"
                 // Stage points are off until their first purchase.
-                text: card.effect.value === "Every 0 stages" ? "Not bought yet" : card.effect.value
+                text: card.effect.value === "Every 0 stages" ? "Not bought yet"
+                    : card.modelData.word === "OfflineTime" ? Clock.read(card.effect.value) : card.effect.value
             }
 
             BuyButton {

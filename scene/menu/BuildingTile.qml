@@ -18,6 +18,9 @@ Item {
     TileLock {
         tile: button
         object: "FestungsManager." + entry.building + "ButtonLocked"
-        text: "Build the " + entry.building.toLowerCase()
+        text: way.text
+        tapAction: way.press
+        tapLocation: way.destination
     }
+    CastleWay { id: way; building: entry.building.toLowerCase() }
 }

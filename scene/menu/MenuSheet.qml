@@ -20,7 +20,12 @@ Sheet {
             caption: "Quests"
             location: "Quests"
 
-            TileLock { parent: quests; tile: quests; object: "QuestManager.QuestButtonLocked"; text: "Stage " + value }
+            TileLock {
+                parent: quests
+                tile: quests
+                object: "QuestManager.QuestButtonLocked"
+                text: "Opens at\nstage " + value
+            }
         }
         ShopTile {}
         MenuTile { picture: "icons/time-skip"; caption: "Time skip"; location: "TimeskipPopUp" }

@@ -11,7 +11,13 @@ Popup {
     SceneObject { id: cost; name: "OfflineManager.triplePriceText" }
 
     Vista { picture: "places/camp" }
-    Fact { caption: "Time away"; icon: "icons/clock"; object: "OfflineManager.offlineTimeText" }
+    Fact {
+        id: away
+        caption: "Time away"
+        icon: "icons/clock"
+        object: "OfflineManager.offlineTimeText"
+        text: Clock.read(away.value)
+    }
     Fact { caption: "Monsters killed"; icon: "icons/skull"; object: "OfflineManager.monsterKilledText" }
     ButtonRow {
         id: prizes
@@ -34,7 +40,7 @@ Popup {
     }
     Footnote {
         align: Qt.AlignHCenter
-        text: "Your hero fights on for up to " + limit.text + " while you are away. The market sells more time."
+        text: "Your hero fights on for up to " + Clock.read(limit.text) + " while you are away. The market sells more time."
               + (itemSouls.shown ? " Your equipped items have gained experience too." : "")
     }
     ButtonRow {

@@ -10,6 +10,7 @@ OfferCard {
     visible: binding.shown
     picture: "icons/clock"
     tileColor: Theme.frame
+    title.text: Clock.read(title.value)
     detail.text: "until the next one"
 
     SceneObject { id: binding }

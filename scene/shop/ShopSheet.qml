@@ -30,7 +30,7 @@ Sheet {
             price: "+2"
             currency: "icons/diamond"
         }
-        Lock { object: "AdsManager.BlockButton"; text: timer.shown ? "Again in " + timeLeft.text : "" }
+        Lock { object: "AdsManager.BlockButton"; text: timer.shown ? "Again in " + Clock.read(timeLeft.text) : "" }
     }
     Explanation { picture: "icons/guide"; text: "Each step of the guide pays diamonds." }
     Explanation { picture: "icons/calendar"; text: "So does the daily reward, once a day." }

@@ -25,7 +25,8 @@ OfferCard {
         tone: blocked.shown ? Theme.offTone
             : tenthLevel.shown ? Theme.goldTone : toBuy.shown ? Theme.goTone : Theme.offTone
         currency: blocked.shown ? "icons/lock" : "icons/attribute-point"
-        gain: blocked.shown ? "5 levels ahead" : "Bonus " + step.text
+        // The step is a share of the bonus so far, not points added to it.
+        gain: blocked.shown ? "5 levels ahead" : step.text + " of bonus"
         price: blocked.shown ? "Raise others" : "-1"
     }
 }

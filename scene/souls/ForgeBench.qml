@@ -10,6 +10,8 @@ Card {
     required property string waitingObject
     required property string inputIcon
     required property string outputIcon
+    // What it is filled with, as in "no souls left".
+    required property string inputWord
     property alias vessel: vessel
     property alias emptyObject: empty.name
     property alias rateObject: rate.object
@@ -48,11 +50,14 @@ Card {
         }
         Fact { id: rate; height: 76; color: Theme.paper; caption: "Per second"; icon: bench.outputIcon }
         Fact {
-            height: 76
+            id: countdown
+            height: 96
             color: Theme.paper
-            caption: empty.shown ? "Standing still" : "Empty in"
+            caption: empty.shown ? "Forge stopped, no " + bench.inputWord + " left" : "The " + bench.inputWord + " last"
+            wrap: true
             icon: "icons/clock"
             object: bench.barPrefix + "CountdownText"
+            text: Clock.read(countdown.value)
         }
         ButtonRow {
             id: pair

@@ -27,6 +27,7 @@ Sheet {
             liquidColor: Theme.gem
         }
         inputIcon: "icons/soul-stone"
+        inputWord: "soul stones"
         outputIcon: "icons/shadow-rune"
         emptyObject: "SchattenSchmiedeManager.HaveActionShadowRunesContainerEmpty"
         rateObject: "SchattenSchmiedeManager.shadowRunesToGetText"

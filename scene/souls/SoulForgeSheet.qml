@@ -25,6 +25,7 @@ Sheet {
             liquidColor: Theme.soul
         }
         inputIcon: "icons/soul"
+        inputWord: "souls"
         outputIcon: "icons/soul-stone"
         emptyObject: "SeelenSchmiedeManager.HaveActionContainerEmpty"
         rateObject: "SeelenSchmiedeManager.soulStoneToGetText"
@@ -55,7 +56,7 @@ Sheet {
         picture: "icons/moon"
         tileColor: Theme.skyShade
         title.text: "Offline work"
-        effect { object: "SeelenSchmiedeManager.offlineTimeTotalText"; text: "Up to " + effect.value }
+        effect { object: "SeelenSchmiedeManager.offlineTimeTotalText"; text: "Up to " + Clock.read(effect.value) }
         buyAction: "SeelenSchmiedeManager.BuyOfflineTimeUpgrade"
         currency: "icons/diamond"
     }
