@@ -10,7 +10,7 @@ Item {
         if (open.shown)
             return building === "" ? "Build it in\nthe castle" : "Build the " + building + "\nin the castle"
         if (locked.shown)
-            return "In the castle,\nfrom stage " + stage.text.replace(/\D/g, "")
+            return (building === "" ? "In the castle," : "Castle " + building + ",") + "\nfrom stage " + stage.text.replace(/\D/g, "")
         return building === "" ? "Build the\ncastle first" : "Build the castle,\nthen the " + building
     }
     // A tap leads to the site once the castle stands. Before its stage, it says so as the footer's

@@ -63,7 +63,7 @@ Sheet {
         object: "SettingsManager.playTimeHourText"
     }
     Fact {
-        caption: overAnHour.shown ? "Since the last full hour" : "Play time"
+        caption: overAnHour.shown ? "Played since the last full hour" : "Play time"
         icon: "icons/clock"
         object: "SettingsManager.playTimeMinuteSecondText"
     }
