@@ -16,6 +16,8 @@ NoticeLane {
     // Below the stage and its controls, and above the fighters' faces.
     readonly property int skyTop: !hero.shown ? 856 : speech.shown ? 780 : nextStage.shown ? 770 : 600
     readonly property int skyBottom: 960
+    // Below a speech bubble or the next stage's button there is less sky, and they take turns there.
+    readonly property bool pushedDown: hero.shown && (speech.shown || nextStage.shown)
     // Three notices of one line.
     readonly property int usualRoom: 304
     // Two of two lines: what a sheet gives up for them stays small.
@@ -26,7 +28,7 @@ NoticeLane {
     x: spot ? spot.x : (Theme.canvasWidth - width) / 2
     y: atHome ? skyTop : spot ? spot.y : above ? Theme.headerHeight + 12 : Covers.floor - height
     width: atHome ? 680 : spot ? spot.width : Theme.canvasWidth - 2 * sideMargin
-    room: atHome ? Math.max(usualRoom, skyBottom - skyTop)
+    room: atHome ? (pushedDown ? skyBottom - skyTop : Math.max(usualRoom, skyBottom - skyTop))
                  : spot ? spot.height : above ? Math.min(usualRoom, headroom - 20) : footRoom
     compact: atHome || spot !== null
     spacing: compact ? 6 : 8
