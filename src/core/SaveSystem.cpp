@@ -57,14 +57,16 @@ std::optional<Data> SaveSystem::LoadData(std::string_view name) {
 
 bool SaveSystem::SaveData(const Data& data, std::string_view name) {
     auto& [main, backUp] = Named(name);
-    if (!main.FinishSettingAside() || !backUp.FinishSettingAside() || !Encode(data)) {
+    const bool mainReady = main.FinishSettingAside();
+    if (!backUp.FinishSettingAside() || !Encode(data)) {
         return false;
     }
     // A backup that cannot be read or written is passed over, and must not cost the main file its
-    // saves. One that failed is tried again at the next save.
-    const bool backUpDue = saveCount_ % savesPerBackUp == 0 && backUp.MayWrite();
+    // saves. One that failed is tried again at the next save. While the main file cannot yet be
+    // kept, the backup holds the play, and the next start takes it for having more.
+    const bool backUpDue = (saveCount_ % savesPerBackUp == 0 || !mainReady) && backUp.MayWrite();
     const bool backedUp = !backUpDue || backUp.Write(text_);
-    if (!main.Write(text_)) {
+    if (!mainReady || !main.Write(text_)) {
         return false;
     }
     if (backedUp) {

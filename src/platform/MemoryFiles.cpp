@@ -69,6 +69,9 @@ std::error_code MemoryFiles::Rename(std::string_view from, std::string_view to) 
     if (source == nullptr || !HasFolder(FolderOf(to))) {
         return Missing();
     }
+    if (readOnlyFolders_.contains(FolderOf(from)) || readOnlyFolders_.contains(FolderOf(to))) {
+        return std::make_error_code(std::errc::read_only_file_system);
+    }
     const bool flushed = source->flushed;
     source->exists = false;
     File& target = Create(to, source->content);
@@ -84,6 +87,9 @@ std::error_code MemoryFiles::Remove(std::string_view path) {
     File* file = Find(path);
     if (file == nullptr) {
         return Missing();
+    }
+    if (readOnlyFolders_.contains(FolderOf(path))) {
+        return std::make_error_code(std::errc::read_only_file_system);
     }
     file->exists = false;
     return {};

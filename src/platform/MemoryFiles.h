@@ -37,7 +37,7 @@ public:
     /// The next operation is number 1. A write that fails leaves half of its content.
     void FailOperation(std::int64_t number, Fault fault);
     void MakeUnreadable(std::string_view path);
-    /// Writing into the folder fails from now on, as on a read-only mount.
+    /// Writing, renaming and removing in the folder fail from now on, as on a read-only mount.
     void MakeReadOnly(std::string_view folder);
     /// Ends all faults.
     void Mend();

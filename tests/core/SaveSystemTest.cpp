@@ -64,6 +64,9 @@ TEST_F(SaveSystemTest, BacksUpOnARunsFirstSaveAndOnEveryFifthAfterIt) {
     EXPECT_TRUE(Holds(backUpPath, 10));
     Save(12);
     EXPECT_TRUE(Holds(backUpPath, 12));
+    // With as much play in both, the main file is taken and neither is kept.
+    EXPECT_EQ(Restart(), 12);
+    Save(13);
 
     const std::string text = TextOf(12);
     EXPECT_EQ(text.find('\n'), text.size() - 1);
@@ -146,6 +149,28 @@ TEST_F(SaveSystemTest, PlaysOnTheBackUpWhileTheMainFileIsUnreadable) {
     EXPECT_TRUE(Holds(mainPath, 6));
     EXPECT_TRUE(Holds(mainPath + ".kept-1", 2));
     EXPECT_TRUE(log.errors.back().ends_with(".kept-1"));
+}
+
+/// A main file that did not load, or that has less play, waits to be kept before it is written
+/// over; if its folder cannot be changed meanwhile, the play goes on in the backup.
+TEST_F(SaveSystemTest, KeepsThePlayInTheBackUpWhileTheMainFileCannotBeKept) {
+    int kept = 0;
+    for (const std::string& passedOver : {std::string("damaged"), TextOf(0)}) {
+        files.Put(mainPath, passedOver);
+        files.Put(backUpPath, TextOf(1));
+        files.MakeReadOnly("Saves");
+        EXPECT_EQ(Restart(), 1);
+        EXPECT_FALSE(Save(3));
+        EXPECT_FALSE(Save(4));
+        EXPECT_TRUE(Holds(backUpPath, 4));
+        EXPECT_EQ(files.Content(mainPath), passedOver);
+
+        files.Mend();
+        EXPECT_EQ(Restart(), 4);
+        EXPECT_TRUE(Save(5));
+        EXPECT_EQ(files.Content(mainPath + ".kept-" + std::to_string(++kept)), passedOver);
+        EXPECT_TRUE(Holds(mainPath, 5));
+    }
 }
 
 TEST_F(SaveSystemTest, NeverSavesOverAnUnreadableBackUp) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace evermarch {
 namespace {
@@ -64,6 +65,11 @@ TEST_F(DiskTest, TellsMissingFromUnreadable) {
     const std::error_code error = files.Read("Saves/Hero.txt", content);
     EXPECT_TRUE(error && !IsMissing(error));
     EXPECT_TRUE(files.Exists("Saves/Hero.txt"));
+
+    // Nor a pipe, which must not keep the game waiting.
+    ASSERT_EQ(::mkfifo((folder / "Saves/Pipe.txt").c_str(), 0600), 0);
+    const std::error_code pipe = files.Read("Saves/Pipe.txt", content);
+    EXPECT_TRUE(pipe && !IsMissing(pipe));
 }
 
 TEST_F(DiskTest, RunningOutOfRoomLeavesTheOldFileAndNoDraft) {

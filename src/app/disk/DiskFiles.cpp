@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include <sys/stat.h>
+
 namespace evermarch {
 namespace {
 
@@ -20,11 +22,19 @@ bool DiskFiles::Exists(std::string_view path) {
 }
 
 std::error_code DiskFiles::Read(std::string_view path, std::string& content) {
-    const Descriptor file(folder_ / path, O_RDONLY);
+    // Not blocking: a pipe in a file's place would wait for a writer for ever.
+    const Descriptor file(folder_ / path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
         // There is no file in what is not a folder.
         return errno == ENOTDIR ? std::make_error_code(std::errc::no_such_file_or_directory)
                                 : LastError();
+    }
+    struct stat kind {};
+    if (::fstat(file.Number(), &kind) != 0) {
+        return LastError();
+    }
+    if (!S_ISREG(kind.st_mode) && !S_ISDIR(kind.st_mode)) {
+        return std::make_error_code(std::errc::operation_not_supported);
     }
     content.clear();
     std::array<char, readChunk> chunk;
