@@ -6,11 +6,13 @@ import Evermarch
 Item {
     // In lower case, as in "build the farm"; left out where the lock is narrow.
     property string building
+    // Its name in the shortest of the three texts, which even a narrow lock holds.
+    property string called: building
     readonly property string text: {
         if (open.shown)
             return building === "" ? "Build it in\nthe castle" : "Build the " + building + "\nin the castle"
         if (locked.shown)
-            return (building === "" ? "In the castle," : "Castle " + building + ",") + "\nfrom stage " + stage.text.replace(/\D/g, "")
+            return (called === "" ? "In the castle," : "Castle " + called + ",") + "\nfrom stage " + stage.text.replace(/\D/g, "")
         return building === "" ? "Build the\ncastle first" : "Build the castle,\nthen the " + building
     }
     // A tap leads to the site once the castle stands. Before its stage, it says so as the footer's

@@ -127,7 +127,7 @@ Item {
                 tapAction: way.press
                 tapLocation: way.destination
             }
-            CastleWay { id: way }
+            CastleWay { id: way; called: "armory" }
         }
     }
 }

@@ -11,6 +11,8 @@ Blocker {
     property real edge: Theme.headerHeight
     // A free place for notices, as a rect, or null.
     property var spot: null
+    // Leaves what lies below in sight, and with it the free place for notices there.
+    property bool leavesSpot: false
     // Where notices at the foot end, and what stands on it gives way to them.
     property real floor: Theme.canvasHeight - Theme.gap
 

@@ -14,10 +14,10 @@ QtObject {
         const edges = all.filter(cover => !cover.whole).map(cover => cover.edge)
         return edges.length > 0 ? Math.min(...edges) : 0
     }
-    // Where notices may stand on a screen without a sheet or popup over it, if it has such a place.
+    // Where notices may stand on a screen, if it has such a place and no sheet or popup hides it.
     readonly property var spot: {
         const spots = all.filter(cover => cover.spot !== null).map(cover => cover.spot)
-        return spots.length > 0 && whole === any ? spots[0] : null
+        return spots.length > 0 && all.every(cover => cover.whole || cover.leavesSpot) ? spots[0] : null
     }
     // The lowest that notices may reach at the foot of the screen. A sheet or popup reaches the
     // bottom; a screen in place of the home view may end higher, above its own balances.

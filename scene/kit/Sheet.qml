@@ -21,7 +21,7 @@ Item {
 
     anchors.fill: parent
 
-    Cover { id: cover; shaded: true; edge: shaded ? close.y : Theme.headerHeight }
+    Cover { id: cover; shaded: true; leavesSpot: !shaded; edge: shaded ? close.y : Theme.headerHeight }
     Tappable {
         anchors { fill: parent; topMargin: Theme.headerHeight }
         action: sheet.closeAction

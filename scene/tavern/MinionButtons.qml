@@ -37,7 +37,7 @@ Item {
 
         Badge { objects: [buttons.minion.upper + "LevelUp"] }
     }
-    Lock { object: "TaverneManager.BlockReardButton" + buttons.number; text: "Rests " + Clock.read(breakTime.text) }
+    Lock { object: "TaverneManager.BlockReardButton" + buttons.number; text: "Rests\n" + Clock.read(breakTime.text) }
     BuyButton {
         id: hire
 
