@@ -97,7 +97,7 @@ bool SaveFile::TryToSetAside() {
     }
     if (error && !failedToSetAside_) {
         log_.Error("Cannot set " + path +
-                   " aside, and nothing is saved until that works: " + error.message());
+                   " aside, and it is not written until that works: " + error.message());
     }
     failedToSetAside_ = static_cast<bool>(error);
     if (!error) {

@@ -43,8 +43,8 @@ std::error_code MemoryFiles::Write(std::string_view path, std::string_view conte
     if (!HasFolder(FolderOf(path))) {
         return Missing();
     }
-    if (readOnlyFolders_.contains(FolderOf(path))) {
-        return std::make_error_code(std::errc::read_only_file_system);
+    if (const std::error_code refused = RefusedIn(path)) {
+        return refused;
     }
     Create(path, fault ? content.substr(0, content.size() / 2) : content);
     return fault;
@@ -69,8 +69,10 @@ std::error_code MemoryFiles::Rename(std::string_view from, std::string_view to) 
     if (source == nullptr || !HasFolder(FolderOf(to))) {
         return Missing();
     }
-    if (readOnlyFolders_.contains(FolderOf(from)) || readOnlyFolders_.contains(FolderOf(to))) {
-        return std::make_error_code(std::errc::read_only_file_system);
+    for (const std::string_view end : {from, to}) {
+        if (const std::error_code refused = RefusedIn(end)) {
+            return refused;
+        }
     }
     const bool flushed = source->flushed;
     source->exists = false;
@@ -88,8 +90,8 @@ std::error_code MemoryFiles::Remove(std::string_view path) {
     if (file == nullptr) {
         return Missing();
     }
-    if (readOnlyFolders_.contains(FolderOf(path))) {
-        return std::make_error_code(std::errc::read_only_file_system);
+    if (const std::error_code refused = RefusedIn(path)) {
+        return refused;
     }
     file->exists = false;
     return {};
@@ -145,6 +147,12 @@ void MemoryFiles::CutPower() {
             file.content.clear();
         }
     }
+}
+
+std::error_code MemoryFiles::RefusedIn(std::string_view path) const {
+    return readOnlyFolders_.contains(FolderOf(path))
+               ? std::make_error_code(std::errc::read_only_file_system)
+               : std::error_code();
 }
 
 std::error_code MemoryFiles::CountOperation() {

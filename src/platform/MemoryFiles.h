@@ -54,6 +54,8 @@ private:
     };
 
     std::error_code CountOperation();
+    /// What a read-only folder says to a change of the file at `path`.
+    std::error_code RefusedIn(std::string_view path) const;
     bool HasFolder(std::string_view path) const;
     File* Find(std::string_view path);
     File& Create(std::string_view path, std::string_view content);

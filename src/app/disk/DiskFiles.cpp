@@ -33,6 +33,7 @@ std::error_code DiskFiles::Read(std::string_view path, std::string& content) {
     if (::fstat(file.Number(), &kind) != 0) {
         return LastError();
     }
+    // A folder fails below, as it always has. Nothing else but a file holds what is written.
     if (!S_ISREG(kind.st_mode) && !S_ISDIR(kind.st_mode)) {
         return std::make_error_code(std::errc::operation_not_supported);
     }
