@@ -37,14 +37,7 @@ Blocker {
             ++split
         if (split === 0 || split === mine.length || split === theirs.length)
             return split === mine.length && split < theirs.length
-        const place = item => {
-            const siblings = item.parent.children
-            for (let index = 0; index < siblings.length; ++index) {
-                if (siblings[index] === item)
-                    return index
-            }
-            return -1
-        }
+        const place = item => Array.from(item.parent.children).indexOf(item)
         const over = theirs[split]
         const under = mine[split]
         return over.z !== under.z ? over.z > under.z : place(over) > place(under)
