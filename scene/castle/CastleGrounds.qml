@@ -14,10 +14,9 @@ Flickable {
         const middle = Qt.point(contentX + width / 2, contentY + height / 2)
         resizeContent(drawing.width * zoom, drawing.height * zoom, middle)
         contentX = Math.max(0, Math.min(contentX, contentWidth - width))
-        contentY = Math.max(-topMargin, Math.min(contentY, contentHeight - height))
+        contentY = Math.max(0, Math.min(contentY, contentHeight - height))
     }
 
-    topMargin: Theme.headerHeight
     boundsBehavior: Flickable.StopAtBounds
     pixelAligned: true
     clip: true
@@ -25,7 +24,7 @@ Flickable {
     Component.onCompleted: {
         rescale()
         contentX = (contentWidth - width) / 2
-        contentY = -topMargin
+        contentY = 0
     }
 
     SceneObject { id: camera; name: "CameraZoom.targetObject" }
@@ -33,13 +32,6 @@ Flickable {
     OneOf { id: paths; names: Game.family("MauerManager.weg", 4) }
     OneOf { id: fire; names: Game.family("MauerManager.feuer", 3) }
 
-    // The drawing's sky goes on beneath the header.
-    Rectangle {
-        y: -grounds.topMargin
-        width: parent.width
-        height: grounds.topMargin + Theme.line
-        color: Theme.castleSky
-    }
     Picture {
         anchors.fill: parent
         opaque: true

@@ -7,9 +7,19 @@ FullScreen {
     // Notices stand on a strip above the balances, which the grounds give up while they show.
     noticeFloor: purses.y - Theme.gap / 2
 
+    // The header stands on a band of its own, so that no tower or name plate of the grounds shows
+    // between its rows, however far they are zoomed or dragged.
+    Rectangle {
+        id: band
+        width: parent.width
+        height: Theme.headerHeight
+        color: Theme.bar
+
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: Theme.line; color: Theme.ink }
+    }
     CastleGrounds {
         id: grounds
-        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: purses.top; bottomMargin: Covers.foot }
+        anchors { left: parent.left; right: parent.right; top: band.bottom; bottom: purses.top; bottomMargin: Covers.foot }
     }
     Rectangle {
         anchors { left: parent.left; right: parent.right; top: grounds.bottom; bottom: purses.top }

@@ -39,7 +39,7 @@ Item {
         action: "PlayerDeathManager.ReviveButton"
         tone: prompt.shown ? Theme.goTone : Theme.offTone
         icon: countdown.shown ? "icons/clock" : "icons/heart"
-        text: countdown.shown ? "Revive in " + seconds.text : "Revive"
+        text: countdown.shown ? "Revive in " + seconds.text + " s" : "Revive"
         textSize: Theme.largeText
     }
 }

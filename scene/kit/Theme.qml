@@ -31,7 +31,6 @@ QtObject {
     readonly property color shadow: "#a6231a2e"
     readonly property color veil: "#8c231a2e"
     readonly property color night: "#000000"
-    readonly property color castleSky: "#8cc6f0"
 
     // Text on paper: captions, gains and losses.
     readonly property color faded: "#6b5232"

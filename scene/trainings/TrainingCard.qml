@@ -43,7 +43,8 @@ Card {
             full: overflowing.shown
         }
     }
-    Item { id: slot; anchors { right: levelUp.left; rightMargin: 12 } y: 16; width: 164; height: 164 }
+    // Wider than a tile, for a countdown with its unit.
+    Item { id: slot; anchors { right: levelUp.left; rightMargin: 12 } y: 16; width: 200; height: 164 }
     LevelUpButton {
         id: levelUp
         anchors { right: parent.right; rightMargin: 16 }

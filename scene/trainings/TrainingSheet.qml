@@ -26,11 +26,12 @@ Sheet {
             SceneObject { id: active; name: "TrainingManager.Boost" + card.number + "Active" }
             SceneObject { id: left; name: "TrainingManager.boost" + card.number + "TrainingTimeText" }
             TileButton {
+                anchors.fill: parent
                 location: "WatchTraining" + card.number
                 name: "Train " + card.title
                 tone: active.shown ? Theme.plainTone : Theme.goTone
                 picture: active.shown ? "icons/clock" : "icons/training"
-                caption: active.shown ? left.text : "Train"
+                caption: active.shown ? Clock.read(left.text) : "Train"
 
                 Badge { objects: ["TrainingManager.Boost" + card.number + "HaveAdToWatch2"] }
             }
