@@ -54,6 +54,8 @@ NoticeLane {
         titleObject: "RebirthManager.NeedStagePopUpText"
     }
     DeadNotice {}
+    Notice { object: "Controller.CannotSaveNotice"; refusal: true; icon: "icons/info"; title: "The game cannot save right now" }
+    Notice { object: "Controller.SavingWorksNotice"; icon: "icons/check"; title: "Saving works again" }
     ForgeNotice {
         object: "SeelenSchmiedeManager.SoulStoneReward"
         icon: "icons/soul-stone"

@@ -11,6 +11,9 @@ namespace {
 
 /// Only a folder that cannot be searched seems to hold this many.
 constexpr int mostFilesSetAside = 10'000;
+/// Copies of a file that only had less play hold nothing that the newer one lacks, unless the
+/// player's own hand is in it, so a few are enough.
+constexpr int copiesKept = 3;
 /// Ten times the longest save, whoever wrote it. Decoding more is not worth the memory.
 constexpr std::size_t longestText = 1 << 20;
 
@@ -49,8 +52,8 @@ void SaveFile::SetAside() {
 }
 
 void SaveFile::SetAsideBeforeWriting() {
+    why_ = IsUnreadable() ? "cannot be read" : "did not load";
     standing_ = Standing::toSetAside;
-    why_ = "did not load";
 }
 
 void SaveFile::KeepACopyBeforeWriting(std::string why) {
@@ -83,20 +86,12 @@ std::optional<std::string> SaveFile::ReadText() {
 
 /// Of a run of failures only the first is logged.
 bool SaveFile::TryToSetAside() {
-    const std::string& path = Path();
     std::error_code error;
-    if (files_.Exists(path)) {
-        error = std::make_error_code(std::errc::file_exists);
-        for (int number = 1; number <= mostFilesSetAside; ++number) {
-            const std::string keptPath = path + ".kept-" + std::to_string(number);
-            if (!files_.Exists(keptPath)) {
-                error = Keep(keptPath);
-                break;
-            }
-        }
+    if (files_.Exists(Path())) {
+        error = standing_ == Standing::toCopy ? KeepACopy() : MoveAside();
     }
     if (error && !failedToSetAside_) {
-        log_.Error("Cannot set " + path +
+        log_.Error("Cannot set " + Path() +
                    " aside, and it is not written until that works: " + error.message());
     }
     failedToSetAside_ = static_cast<bool>(error);
@@ -106,21 +101,45 @@ bool SaveFile::TryToSetAside() {
     return !error;
 }
 
-std::error_code SaveFile::Keep(const std::string& keptPath) {
-    std::error_code error;
-    if (standing_ == Standing::toCopy) {
-        std::string text;
-        error = files_.Read(Path(), text);
-        if (!error) {
-            error = FileReplacer(files_, log_, keptPath).ReplaceQuietly(text);
+/// Under the first free number, by renaming it: whatever the file is, it stays as it was.
+std::error_code SaveFile::MoveAside() {
+    for (int number = 1; number <= mostFilesSetAside; ++number) {
+        const std::string keptPath = Path() + ".kept-" + std::to_string(number);
+        if (!files_.Exists(keptPath)) {
+            const std::error_code error = files_.Rename(Path(), keptPath);
+            LogKept(error, keptPath);
+            return error;
         }
-    } else {
-        error = files_.Rename(Path(), keptPath);
     }
+    return std::make_error_code(std::errc::file_exists);
+}
+
+/// The newest copy takes the first name, and the oldest of those before it gives way.
+std::error_code SaveFile::KeepACopy() {
+    const auto copyPath = [this](int number) {
+        return Path() + ".older-" + std::to_string(number);
+    };
+    for (int number = copiesKept; number > 1; --number) {
+        if (files_.Exists(copyPath(number - 1))) {
+            if (const std::error_code error =
+                    files_.Rename(copyPath(number - 1), copyPath(number))) {
+                return error;
+            }
+        }
+    }
+    std::string text;
+    std::error_code error = files_.Read(Path(), text);
+    if (!error) {
+        error = FileReplacer(files_, log_, copyPath(1)).ReplaceQuietly(text);
+    }
+    LogKept(error, copyPath(1));
+    return error;
+}
+
+void SaveFile::LogKept(std::error_code error, const std::string& keptPath) {
     if (!error) {
         log_.Error(Path() + " " + why_ + " and is kept as " + keptPath);
     }
-    return error;
 }
 
 } // namespace evermarch

@@ -23,14 +23,16 @@ public:
     bool IsUnreadable() const { return standing_ == Standing::unreadable; }
     const std::string& Path() const { return replacer_.Path(); }
 
-    /// Moves the file, if there is one, to a name that nothing overwrites. Until that has worked,
-    /// `FinishSettingAside` tries again and the file is not written.
+    /// Moves the file, if there is one, readable or not, to a name that nothing overwrites:
+    /// ".kept-" and the first free number. Until that has worked, `FinishSettingAside` tries
+    /// again and the file is not written.
     void SetAside();
     /// The same, but only when the file is next to be written: until then the next start finds
     /// it as it is.
     void SetAsideBeforeWriting();
-    /// Before the file is next written, a copy of it is kept under a name that nothing
-    /// overwrites. The log gives that name, and why: the file's path followed by `why`.
+    /// Before the file is next written, a copy of it is kept as ".older-1"; the copies that were
+    /// there move on to ".older-2" and ".older-3", and the one that was third is gone. The log
+    /// gives the name, and why: the file's path followed by `why`.
     void KeepACopyBeforeWriting(std::string why);
     bool FinishSettingAside();
 
@@ -44,7 +46,9 @@ private:
 
     std::optional<std::string> ReadText();
     bool TryToSetAside();
-    std::error_code Keep(const std::string& keptPath);
+    std::error_code MoveAside();
+    std::error_code KeepACopy();
+    void LogKept(std::error_code error, const std::string& keptPath);
 
     Files& files_;
     Log& log_;

@@ -25,7 +25,7 @@ std::optional<Data> SaveSystem::LoadData(std::string_view name) {
     std::optional<Data> backUpData = backUp.Load();
     if (data && backUpData) {
         // The backup has more play only when the main file was not written after it: in a run
-        // that could not read it, or when the game died between the two. The main file may
+        // that could not write it, or when the game died between the two. The main file may
         // then hold play that the backup lacks, so a copy is kept before it is written over.
         if (backUpData->playTimeTotal > data->playTimeTotal) {
             main.KeepACopyBeforeWriting("has less play than " + backUp.Path());
@@ -33,46 +33,46 @@ std::optional<Data> SaveSystem::LoadData(std::string_view name) {
         }
         return data;
     }
-    if (data) {
-        return data;
-    }
-    if (backUpData) {
-        // Until the next save the main file stays as it is, for the next start to read.
-        if (!main.IsUnreadable()) {
-            main.SetAsideBeforeWriting();
+    if (data || backUpData) {
+        // Until its next save a file that did not load stays as it is, for the next start to
+        // read. One that cannot be read may well be sound, and is never written.
+        SaveFile& failed = data ? backUp : main;
+        if (!failed.IsUnreadable()) {
+            failed.SetAsideBeforeWriting();
         }
-        return backUpData;
+        return data ? data : backUpData;
     }
 
-    // An unreadable main file may well be sound, so it stays where the next start will look for
-    // it. Otherwise the new game gets a main file, and in later runs would write over the backup.
-    if (!main.IsUnreadable()) {
-        main.SetAside();
-    }
-    if (!main.IsUnreadable() || !backUp.IsUnreadable()) {
-        backUp.SetAside();
-    }
+    // Whatever stands there goes, so that the new game is saved and in later runs writes over
+    // neither file.
+    main.SetAside();
+    backUp.SetAside();
     return std::nullopt;
 }
 
 bool SaveSystem::SaveData(const Data& data, std::string_view name) {
     auto& [main, backUp] = Named(name);
     const bool mainReady = main.FinishSettingAside();
-    if (!backUp.FinishSettingAside() || !Encode(data)) {
+    const bool backUpReady = backUp.FinishSettingAside() && backUp.MayWrite();
+    wroteAFile_ = false;
+    if (!Encode(data)) {
         return false;
     }
-    // A backup that cannot be read or written is passed over, and must not cost the main file its
-    // saves. One that failed is tried again at the next save. While the main file cannot yet be
-    // kept, the backup holds the play, and the next start takes it for having more.
-    const bool backUpDue = (saveCount_ % savesPerBackUp == 0 || !mainReady) && backUp.MayWrite();
-    const bool backedUp = !backUpDue || backUp.Write(text_);
-    if (!mainReady || !main.Write(text_)) {
-        return false;
+    // While the main file cannot be written, or not yet kept, the backup holds the play, and
+    // the next start takes it for having more. A backup that cannot be written is passed over,
+    // and must not cost the main file its saves; one that failed is tried again at the next save.
+    const bool backUpDue = saveCount_ % savesPerBackUp == 0 || !mainReady || mainFailing_;
+    bool backedUp = backUpDue && backUpReady && backUp.Write(text_);
+    const bool saved = mainReady && main.Write(text_);
+    if (!saved && !backUpDue && backUpReady) {
+        backedUp = backUp.Write(text_);
     }
-    if (backedUp) {
+    mainFailing_ = !saved;
+    wroteAFile_ = saved || backedUp;
+    if (saved && (backedUp || !backUpDue)) {
         ++saveCount_;
     }
-    return true;
+    return saved;
 }
 
 SaveSystem::Save& SaveSystem::Named(std::string_view name) {

@@ -29,12 +29,16 @@ public:
 
     /// The main file's record, or the backup's when that has more play or the main file does not
     /// load. Nothing means: start a new game. A file that did not load, or a main file that was
-    /// passed over, is kept under a name that no save writes over, and the log says which.
+    /// passed over, is kept under a name that no save writes over, and the log says which. When
+    /// neither loads, both are moved aside, even those that cannot be read.
     std::optional<Data> LoadData(std::string_view name);
 
-    /// Writes the backup first on a run's first save and on every fifth after it. False when the
-    /// main file was not safely written; each file is then whole, with its old record or the new.
+    /// Writes the backup first on a run's first save and on every fifth after it, and at every
+    /// save while the main file cannot be written. False when the main file was not safely
+    /// written; each file is then whole, with its old record or the new.
     bool SaveData(const Data& data, std::string_view name);
+    /// Whether the last `SaveData` wrote the main file or the backup.
+    bool WroteAFile() const { return wroteAFile_; }
 
 private:
     struct Save {
@@ -50,6 +54,8 @@ private:
     std::map<std::string, Save, std::less<>> saves_;
     /// The saves of this run whose main file was written.
     std::int64_t saveCount_ = 0;
+    bool mainFailing_ = false;
+    bool wroteAFile_ = false;
     bool refusing_ = false;
     /// Kept from one save to the next for their memory.
     std::string bytes_;

@@ -16,7 +16,8 @@ constexpr float bobbingSpeed = 20;
 Controller::Controller(Platform& platform)
     : platform_(platform), game_(new Managers{data, platform}), actions_(*game_),
       saveSystem_(platform.files, platform.log), objects_(platform.scene, "Controller"),
-      homeBobbing_(objects_("moveObjectHome"), bobbingHeight, bobbingSpeed) {
+      homeBobbing_(objects_("moveObjectHome"), bobbingHeight, bobbingSpeed),
+      savingNotices_(platform.time, objects_) {
     Wire(*game_);
     StartUp();
 }
@@ -158,6 +159,7 @@ void Controller::Autosave() {
     if (saveTime_ >= saveInterval) {
         Save();
     }
+    savingNotices_.Run();
 }
 
 /// The platform logs a save that fails, and the next frame tries again. A disk that goes on failing
@@ -166,6 +168,7 @@ void Controller::Save() {
     const bool failed = !saveSystem_.SaveData(data, dataFileName);
     saveTime_ = failed && !lastSaveFailed_ ? saveInterval : 0;
     lastSaveFailed_ = failed;
+    savingNotices_.Saved(saveSystem_.WroteAFile());
 }
 
 bool Controller::Press(std::string_view action, std::string_view location) {

@@ -5,6 +5,7 @@
 #include "core/SaveSystem.h"
 #include "game/Actions.h"
 #include "game/Hud.h"
+#include "game/SavingNotices.h"
 
 #include <memory>
 
@@ -60,6 +61,7 @@ private:
     Hud hud_{data, objects_};
     SceneObject playerHome_ = objects_("PlayerHome");
     Bobbing homeBobbing_;
+    SavingNotices savingNotices_;
     SceneObject startScreen_ = objects_.Of("Navigation")("StartScreen");
     SceneObject offlineRewardScreen_ = objects_.Of("OfflineManager")("OfflineRewardScreen");
 };

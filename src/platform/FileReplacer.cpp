@@ -16,7 +16,12 @@ bool FileReplacer::Replace(std::string_view content) {
     return !failing_;
 }
 
+/// The draft's name is this game's own, so whatever stands there, left by a kill or by anybody
+/// else, goes first: a draft is always a new file.
 std::error_code FileReplacer::WriteDraft(std::string_view content) {
+    if (files_.Exists(draftPath_)) {
+        files_.Remove(draftPath_);
+    }
     if (const std::error_code error = files_.Write(draftPath_, content)) {
         return error;
     }

@@ -27,6 +27,7 @@ public:
     virtual std::error_code Flush(std::string_view path) = 0;
     /// In one step, and over any file that has the new name.
     virtual std::error_code Rename(std::string_view from, std::string_view to) = 0;
+    /// A file of any kind, or an empty folder.
     virtual std::error_code Remove(std::string_view path) = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace evermarch {
@@ -115,14 +116,15 @@ TEST_F(SaveSystemTest, KeepsBothFilesEachTimeThatNeitherLoads) {
     EXPECT_EQ(Restart(), 5);
 }
 
-TEST_F(SaveSystemTest, SavesNothingUntilTheDamagedFilesAreSetAside) {
+TEST_F(SaveSystemTest, SavesNothingOverADamagedFileUntilItIsSetAside) {
     files.Put(mainPath, "main");
     files.Put(backUpPath, "backup");
     files.FailOperation(3, Fault::forGood);
     EXPECT_EQ(Restart(), newGame);
 
-    files.FailOperation(2, Fault::once);
+    files.FailOperation(1, Fault::once);
     EXPECT_FALSE(Save(5));
+    EXPECT_EQ(files.Content(mainPath), "main");
     EXPECT_TRUE(Save(5));
     EXPECT_EQ(files.Content(mainPath + ".kept-1"), "main");
     EXPECT_EQ(files.Content(backUpPath + ".kept-1"), "backup");
@@ -147,15 +149,15 @@ TEST_F(SaveSystemTest, PlaysOnTheBackUpWhileTheMainFileIsUnreadable) {
     EXPECT_TRUE(Holds(mainPath, 2));
     EXPECT_TRUE(Save(6));
     EXPECT_TRUE(Holds(mainPath, 6));
-    EXPECT_TRUE(Holds(mainPath + ".kept-1", 2));
-    EXPECT_TRUE(log.errors.back().ends_with(".kept-1"));
+    EXPECT_TRUE(Holds(mainPath + ".older-1", 2));
+    EXPECT_TRUE(log.errors.back().ends_with(".older-1"));
 }
 
 /// A main file that did not load, or that has less play, waits to be kept before it is written
 /// over; if its folder cannot be changed meanwhile, the play goes on in the backup.
 TEST_F(SaveSystemTest, KeepsThePlayInTheBackUpWhileTheMainFileCannotBeKept) {
-    int kept = 0;
-    for (const std::string& passedOver : {std::string("damaged"), TextOf(0)}) {
+    for (const auto& [passedOver, kept] :
+         {std::pair{std::string("damaged"), ".kept-1"}, std::pair{TextOf(0), ".older-1"}}) {
         files.Put(mainPath, passedOver);
         files.Put(backUpPath, TextOf(1));
         files.MakeReadOnly("Saves");
@@ -168,7 +170,7 @@ TEST_F(SaveSystemTest, KeepsThePlayInTheBackUpWhileTheMainFileCannotBeKept) {
         files.Mend();
         EXPECT_EQ(Restart(), 4);
         EXPECT_TRUE(Save(5));
-        EXPECT_EQ(files.Content(mainPath + ".kept-" + std::to_string(++kept)), passedOver);
+        EXPECT_EQ(files.Content(mainPath + kept), passedOver);
         EXPECT_TRUE(Holds(mainPath, 5));
     }
 }
@@ -181,16 +183,13 @@ TEST_F(SaveSystemTest, NeverSavesOverAnUnreadableBackUp) {
     EXPECT_TRUE(Save(3));
     EXPECT_TRUE(Holds(backUpPath, 1));
 
+    // When neither can be read, both move aside as they are.
     files.MakeUnreadable(mainPath);
     EXPECT_EQ(Restart(), newGame);
-    EXPECT_FALSE(Save(4));
-    EXPECT_TRUE(Holds(mainPath, 3));
-    EXPECT_TRUE(Holds(backUpPath, 1));
-
-    files.Put(mainPath, "damaged");
-    EXPECT_EQ(Restart(), newGame);
-    EXPECT_TRUE(Save(5));
+    EXPECT_TRUE(Save(4));
+    EXPECT_TRUE(Holds(mainPath + ".kept-1", 3));
     EXPECT_TRUE(Holds(backUpPath + ".kept-1", 1));
+    EXPECT_TRUE(Holds(backUpPath, 4));
 }
 
 TEST_F(SaveSystemTest, KeepsSavingWhenTheBackUpCannotBeWritten) {
@@ -223,6 +222,116 @@ TEST_F(SaveSystemTest, NeverWritesARecordThatWouldNotLoad) {
         EXPECT_TRUE(Holds(mainPath, 1));
     }
     EXPECT_EQ(log.errors.size(), 2U);
+}
+
+/// The main file stops taking saves in the middle of a run: its folder turns read-only, or the
+/// disk refuses a write. No save is then lost for want of a backup that was not due.
+TEST_F(SaveSystemTest, BacksUpEverySaveWhileTheMainFileCannotBeWritten) {
+    Restart();
+    EXPECT_TRUE(Save(1));
+    files.MakeReadOnly("Saves");
+    for (int coins = 2; coins < 9; ++coins) {
+        EXPECT_FALSE(Save(coins));
+        EXPECT_TRUE(Holds(backUpPath, coins)) << coins;
+    }
+    files.Mend();
+    EXPECT_EQ(Restart(), 8);
+
+    // A draft of the main file refused once, when no backup was due.
+    EXPECT_TRUE(Save(9));
+    files.FailOperation(2, Fault::once);
+    EXPECT_FALSE(Save(10));
+    EXPECT_TRUE(Holds(backUpPath, 10));
+    EXPECT_EQ(Restart(), 10);
+}
+
+/// Nothing stands in the way of a new game once the files that cannot be read are moved aside,
+/// whole. Until they are, nothing is written.
+TEST(SaveSystem, MovesFilesThatCannotBeReadAsideForTheNewGame) {
+    for (const auto& [main, backUp] : {std::pair{true, true}, {true, false}, {false, true}}) {
+        Device device;
+        std::vector<std::string> unreadable;
+        for (const auto& [path, isUnreadable] :
+             {std::pair{mainPath, main}, std::pair{backUpPath, backUp}}) {
+            if (isUnreadable) {
+                device.files.Put(path, "unreadable " + path);
+                device.files.MakeUnreadable(path);
+                unreadable.push_back(path);
+            }
+        }
+        SCOPED_TRACE(testing::PrintToString(unreadable));
+        device.files.MakeReadOnly("Saves");
+        device.files.MakeReadOnly("BackUps");
+        EXPECT_EQ(device.Restart(), newGame);
+        EXPECT_FALSE(device.Save(5));
+        device.files.Mend();
+        EXPECT_TRUE(device.Save(5));
+        for (const std::string& path : unreadable) {
+            EXPECT_EQ(device.files.Content(path + ".kept-1"), "unreadable " + path);
+        }
+        EXPECT_TRUE(device.Holds(mainPath, 5));
+        EXPECT_TRUE(device.Holds(backUpPath, 5));
+        EXPECT_EQ(device.Restart(), 5);
+    }
+}
+
+/// A backup that cannot be set aside costs the backup its saves, and never the main file.
+TEST_F(SaveSystemTest, SavesTheMainFileWhileADamagedBackUpCannotBeSetAside) {
+    for (const bool namesUsedUp : {false, true}) {
+        SCOPED_TRACE(namesUsedUp ? "names used up" : "read-only");
+        files.Put(mainPath, "main");
+        files.Put(backUpPath, "backup");
+        if (namesUsedUp) {
+            for (int number = 1; number <= 10'000; ++number) {
+                files.Put(backUpPath + ".kept-" + std::to_string(number), "");
+            }
+        } else {
+            files.MakeReadOnly("BackUps");
+        }
+        EXPECT_EQ(Restart(), newGame);
+        EXPECT_TRUE(Save(5));
+        EXPECT_TRUE(Holds(mainPath, 5));
+        EXPECT_EQ(files.Content(backUpPath), "backup");
+
+        // The next run takes the main file, and still does not write over the damaged backup.
+        EXPECT_EQ(Restart(), 5);
+        EXPECT_TRUE(Save(6));
+        EXPECT_TRUE(Holds(mainPath, 6));
+        EXPECT_EQ(files.Content(backUpPath), "backup");
+        files.Mend();
+    }
+    // Once it can be set aside, the backup is written again.
+    files.Remove(backUpPath + ".kept-1");
+    EXPECT_TRUE(Save(7));
+    EXPECT_EQ(files.Content(backUpPath + ".kept-1"), "backup");
+    EXPECT_TRUE(Holds(backUpPath, 7));
+}
+
+/// A kill between the backup's write and the main file's leaves a main file with a little less
+/// play, again and again. Its copies take turns under a few names; damaged files stay for good.
+TEST_F(SaveSystemTest, KeepsOnlyAFewCopiesOfMainFilesWithLessPlay) {
+    files.Put(mainPath, "damaged");
+    files.Put(backUpPath, TextOf(1));
+    EXPECT_EQ(Restart(), 1);
+    EXPECT_TRUE(Save(2));
+    for (int start = 1; start <= 12; ++start) {
+        files.Put(mainPath, TextOf(10 * start));
+        files.Put(backUpPath, TextOf(10 * start + 1));
+        EXPECT_EQ(Restart(), 10 * start + 1);
+        EXPECT_TRUE(Save(10 * start + 2));
+    }
+    std::vector<std::string> kept;
+    for (const std::string& path : files.Paths()) {
+        if (path != mainPath && path != backUpPath) {
+            kept.push_back(path);
+        }
+    }
+    EXPECT_LE(kept.size(), 5U);
+    EXPECT_EQ(files.Content(mainPath + ".kept-1"), "damaged");
+    // The latest main file that was passed over is among those kept.
+    EXPECT_TRUE(std::ranges::any_of(kept, [this](const std::string& path) {
+        return Holds(path, 120);
+    })) << testing::PrintToString(kept);
 }
 
 /// Fails one step of a save of 2 coins over one of 1. False when the save has no such step.

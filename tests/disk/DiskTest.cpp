@@ -72,6 +72,36 @@ TEST_F(DiskTest, TellsMissingFromUnreadable) {
     EXPECT_TRUE(pipe && !IsMissing(pipe));
 }
 
+/// Whatever stands where a draft is written, the save goes on, and nothing keeps it waiting: the
+/// child dies of the alarm if anything does.
+TEST_F(DiskTest, ADraftIsWrittenWhateverStandsInItsPlace) {
+    const auto make = [this](std::string_view kind, const std::filesystem::path& path) {
+        std::filesystem::create_directories(folder / "Saves");
+        if (kind == "pipe") {
+            return ::mkfifo(path.c_str(), 0600) == 0;
+        }
+        if (kind == "folder") {
+            return std::filesystem::create_directory(path);
+        }
+        std::filesystem::create_symlink(folder / "elsewhere", path);
+        return true;
+    };
+    for (const std::string_view kind : {"pipe", "folder", "link"}) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(make(kind, folder / "Saves/Hero.txt.tmp"));
+        const auto save = [this] {
+            ::alarm(5);
+            MemoryLog quiet;
+            std::exit(FileReplacer(files, quiet, "Saves/Hero.txt").Replace("saved") ? 0 : 1);
+        };
+        EXPECT_EXIT(save(), testing::ExitedWithCode(0), "");
+        EXPECT_EQ(Content("Saves/Hero.txt"), "saved");
+        EXPECT_FALSE(files.Exists("elsewhere"));
+        EXPECT_FALSE(files.Exists("Saves/Hero.txt.tmp"));
+        std::filesystem::remove_all(folder / "Saves");
+    }
+}
+
 TEST_F(DiskTest, RunningOutOfRoomLeavesTheOldFileAndNoDraft) {
     FileReplacer file(files, log, "Hero.txt");
     ASSERT_TRUE(file.Replace("old"));

@@ -1,5 +1,6 @@
 #include "script/Script.h"
 
+#include "platform/MemoryFiles.h"
 #include "script/FieldText.h"
 #include "script/Player.h"
 
@@ -119,6 +120,20 @@ void Script::AddPlayingLines() {
             .Play(seconds);
     });
     Add("restart", [this](Words&) { play_.Restart(); });
+    Add("storage", [this](Words& words) {
+        auto* memory = dynamic_cast<MemoryFiles*>(&play_.World().files);
+        const std::string_view state = words.Next("refuses or mended");
+        if (memory == nullptr || (state != "refuses" && state != "mended")) {
+            throw BadLine("storage in memory refuses, or is mended");
+        }
+        if (state == "mended") {
+            memory->Mend();
+            return;
+        }
+        for (const std::string_view folder : {SaveSystem::savePath, SaveSystem::backUpSavePath}) {
+            memory->MakeReadOnly(folder.substr(0, folder.size() - 1));
+        }
+    });
 }
 
 void Script::AddPrintingLines() {

@@ -16,6 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int killsPerRound = 4;
+/// Kills make main files with less play than their backups, but only a few of them stay.
+constexpr long mostKeptCopies = 5;
 /// Only a game that never saves takes this long, however busy the machine is.
 constexpr int longestWaitMilliseconds = 120'000;
 /// In microseconds: about how long each of these lasts.
@@ -104,6 +106,19 @@ private:
     LargeNumber newest_;
 };
 
+/// The files beside the main file and the backup that hold play, drafts aside.
+long KeptCopies(const fs::path& folder) {
+    long count = 0;
+    for (const std::string_view subfolder : {SaveSystem::savePath, SaveSystem::backUpSavePath}) {
+        for (const fs::directory_entry& file : fs::directory_iterator(folder / subfolder)) {
+            const std::string name = file.path().filename().string();
+            count += name.find(".kept-") != std::string::npos ||
+                     (name.find(".older-") != std::string::npos && !name.ends_with(".tmp"));
+        }
+    }
+    return count;
+}
+
 /// A save is over in a moment, so half of the kills aim at one.
 void PlayUntilKilled(Monkey& monkey, const fs::path& folder, Saves& saves) {
     const RunningGame game(folder);
@@ -133,6 +148,7 @@ void KillTheGame(Monkey& monkey) {
         saves.CheckWhole();
     }
     saves.CheckThatItPlaysOn(RunningGame(folder));
+    Require(KeptCopies(folder) <= mostKeptCopies, "too many copies were kept");
     // The folder of a round that failed stays, to be looked at.
     fs::remove_all(folder);
 }

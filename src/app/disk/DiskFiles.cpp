@@ -3,6 +3,7 @@
 #include "disk/Descriptor.h"
 
 #include <array>
+#include <cstdio>
 
 #include <sys/stat.h>
 
@@ -60,9 +61,17 @@ std::error_code DiskFiles::CreateFolder(std::string_view path) {
 }
 
 std::error_code DiskFiles::Write(std::string_view path, std::string_view content) {
-    const Descriptor file(folder_ / path, O_WRONLY | O_CREAT | O_TRUNC);
+    // Not blocking, and not through a link: what stands at the path must be a file.
+    const Descriptor file(folder_ / path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW);
     if (!file.IsOpen()) {
         return LastError();
+    }
+    struct stat kind {};
+    if (::fstat(file.Number(), &kind) != 0) {
+        return LastError();
+    }
+    if (!S_ISREG(kind.st_mode)) {
+        return std::make_error_code(std::errc::operation_not_supported);
     }
     while (!content.empty()) {
         const ssize_t count = ::write(file.Number(), content.data(), content.size());
@@ -76,7 +85,7 @@ std::error_code DiskFiles::Write(std::string_view path, std::string_view content
 }
 
 std::error_code DiskFiles::Flush(std::string_view path) {
-    const Descriptor file(folder_ / path, O_RDONLY);
+    const Descriptor file(folder_ / path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
         return LastError();
     }
@@ -91,7 +100,7 @@ std::error_code DiskFiles::Rename(std::string_view from, std::string_view to) {
 }
 
 std::error_code DiskFiles::Remove(std::string_view path) {
-    return ::unlink((folder_ / path).c_str()) == 0 ? std::error_code() : LastError();
+    return std::remove((folder_ / path).c_str()) == 0 ? std::error_code() : LastError();
 }
 
 } // namespace evermarch

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/FrameTime.h"
+#include "platform/Scene.h"
+
+namespace evermarch {
+
+/// Tells the player once when no save has written a file for a while, and again when one does.
+/// The log has the details; nothing else on screen changes.
+class SavingNotices {
+public:
+    SavingNotices(const FrameTime& time, const SceneScope& objects)
+        : time_(time), objects_(objects) {}
+
+    /// After each attempt to save: whether it wrote the main file or the backup.
+    void Saved(bool wroteAFile);
+    /// Once a frame, after the save that it may bring.
+    void Run();
+
+private:
+    /// Of play, from the first save that wrote nothing.
+    static constexpr float patience = 10;
+
+    const FrameTime& time_;
+    SceneScope objects_;
+    bool failing_ = false;
+    float failingFor_ = 0;
+    bool told_ = false;
+    float cannotSaveLeft_ = 0;
+    float savingWorksLeft_ = 0;
+    SceneObject cannotSave_ = objects_("CannotSaveNotice");
+    SceneObject savingWorks_ = objects_("SavingWorksNotice");
+};
+
+} // namespace evermarch
