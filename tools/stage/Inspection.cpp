@@ -65,8 +65,8 @@ Ground GroundOf(const QQuickItem& item) {
                        !item.property("restless").toBool() &&
                        (item.property("color").value<QColor>().alpha() > 0 ||
                         item.property("border").toReal() > 0);
-    const bool rectangle = item.inherits("QQuickRectangle") &&
-                           item.property("color").value<QColor>().alpha() > 0;
+    const bool rectangle =
+        item.inherits("QQuickRectangle") && item.property("color").value<QColor>().alpha() > 0;
     return plate || rectangle ? Ground::plate : Ground::none;
 }
 
