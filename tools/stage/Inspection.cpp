@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
-#include <ranges>
 #include <utility>
 
 namespace evermarch {
@@ -80,10 +79,12 @@ const QQuickItem* GroundBeneath(const Lettering& label) {
         QList<QQuickItem*> beneath = holder.childItems();
         std::ranges::stable_sort(beneath, {}, &QQuickItem::z);
         beneath.resize(beneath.indexOf(layer));
-        for (const QQuickItem* sibling : beneath | std::views::reverse) {
-            if (GroundOf(*sibling) != Ground::none && PlaceOf(*sibling).contains(middle)) {
-                return sibling;
-            }
+        const auto under =
+            std::find_if(beneath.crbegin(), beneath.crend(), [&middle](const QQuickItem* sibling) {
+                return GroundOf(*sibling) != Ground::none && PlaceOf(*sibling).contains(middle);
+            });
+        if (under != beneath.crend()) {
+            return *under;
         }
         if (GroundOf(holder) != Ground::none) {
             return &holder;
