@@ -53,7 +53,8 @@ Card {
             id: countdown
             height: 96
             color: Theme.paper
-            caption: empty.shown ? "Forge stopped, no " + bench.inputWord + " left" : "The " + bench.inputWord + " last"
+            // The empty vessel and the badge on its button already say that the forge stands still.
+            caption: empty.shown ? "No " + bench.inputWord + " left" : "The " + bench.inputWord + " last"
             wrap: true
             icon: "icons/clock"
             object: bench.barPrefix + "CountdownText"

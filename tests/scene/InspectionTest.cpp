@@ -16,6 +16,31 @@
 namespace evermarch {
 namespace {
 
+/// Builds `qml` over the window's scene, for as long as the result is kept.
+std::unique_ptr<QQuickItem> Added(GameWindow& window, const char* qml) {
+    QQmlComponent component(window.engine());
+    component.setData(QByteArray("import QtQuick\nimport Evermarch\n") + qml, {});
+    std::unique_ptr<QQuickItem> added(qobject_cast<QQuickItem*>(component.create()));
+    if (added == nullptr) {
+        ADD_FAILURE() << component.errorString().toStdString();
+    } else {
+        added->setParentItem(window.rootObject());
+    }
+    return added;
+}
+
+/// Takes a picture, which must be refused for `refused` unless that is empty.
+void ExpectShot(Stage& stage, const char* refused) {
+    try {
+        stage.script.RunLine("shot inspected");
+        EXPECT_STREQ(refused, "") << "the picture was taken";
+    } catch (const BadLine& bad) {
+        const std::string reason = bad.what();
+        EXPECT_NE(*refused, '\0') << reason;
+        EXPECT_NE(reason.find(refused), std::string::npos) << reason;
+    }
+}
+
 /// Coins beyond any game's reach, whose text the header can only hold by shrinking it below the
 /// size that reads well. A picture of them is refused, as any text that shrinks so far would be.
 TEST(Inspection, RefusesATextThatShrankBelowTheReadableSize) {
@@ -92,20 +117,43 @@ TEST(Inspection, RefusesASecondTitleOrCloseButtonInSight) {
         for (const char* line : {"record middle", "start", "go Menu", "go Shop", "frames 2"}) {
             stage.script.RunLine(line);
         }
-        GameWindow& window = stage.Window();
-        QQmlComponent component(window.engine());
-        component.setData(QByteArray("import QtQuick\nimport Evermarch\n") + stacked.added, {});
-        const std::unique_ptr<QQuickItem> added(qobject_cast<QQuickItem*>(component.create()));
-        ASSERT_NE(added, nullptr) << component.errorString().toStdString();
-        added->setParentItem(window.rootObject());
-        try {
-            stage.script.RunLine("shot stacked");
-            EXPECT_STREQ(stacked.refused, "") << "the picture was taken";
-        } catch (const BadLine& bad) {
-            const std::string reason = bad.what();
-            EXPECT_NE(*stacked.refused, '\0') << reason;
-            EXPECT_NE(reason.find(stacked.refused), std::string::npos) << reason;
+        const std::unique_ptr<QQuickItem> added = Added(stage.Window(), stacked.added);
+        ASSERT_NE(added, nullptr);
+        ExpectShot(stage, stacked.refused);
+    }
+}
+
+/// A row with a caption beside a number, as the forges have: a caption that breaks into more
+/// lines than the row holds is refused, as is one that runs past a button's end. Lines outlined
+/// on art stand where they are put.
+TEST(Inspection, RefusesATextThatLeavesWhatItStandsOn) {
+    const std::filesystem::path pictures = testing::TempDir() + "inspection";
+    std::filesystem::create_directories(pictures);
+    struct Case {
+        const char* added;
+        const char* refused;
+    };
+    for (const Case& laid : {
+             Case{"Fact { x: 60; y: 900; width: 600; height: 96; caption: \"Two short\\nlines\"; "
+                  "wrap: true; text: \"00:00 min\" }",
+                  ""},
+             Case{"Fact { x: 60; y: 900; width: 600; height: 96; caption: \"One\\nline\\ntoo "
+                  "many\"; wrap: true; text: \"00:00 min\" }",
+                  "the text \"One\nline\ntoo many\" leaves what it stands on"},
+             Case{"Button { x: 60; y: 900; width: 300; Label { x: 200; text: \"Far out\" } }",
+                  "the text \"Far out\" leaves what it stands on"},
+             Case{"Picture { x: 60; y: 900; width: 300; height: 100; source: \"icons/clock\"; "
+                  "Label { x: 200; text: \"Far out\" } }",
+                  ""},
+         }) {
+        Stage stage(pictures);
+        stage.play.StartAfresh();
+        for (const char* line : {"record early", "start", "frames 2"}) {
+            stage.script.RunLine(line);
         }
+        const std::unique_ptr<QQuickItem> added = Added(stage.Window(), laid.added);
+        ASSERT_NE(added, nullptr);
+        ExpectShot(stage, laid.refused);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "stage/Inspection.h"
 
 #include "view/Lettering.h"
+#include "view/Picture.h"
+#include "view/Plate.h"
 #include "view/Reach.h"
 
 #include <QLoggingCategory>
@@ -35,13 +37,8 @@ QRectF PlaceOf(const QQuickItem& item) {
 }
 
 // Where a text's letters lie on the canvas, as far as the lists that hold it let them be seen.
-QRectF InkOf(const QQuickItem& label) {
-    const qreal inked = std::min(label.implicitWidth(), label.width());
-    const int align = label.property("align").toInt();
-    const qreal share = align == Qt::AlignLeft ? 0 : (align == Qt::AlignRight ? 1 : 0.5);
-    const qreal lines = std::min(label.implicitHeight(), label.height());
-    QRectF ink = label.mapRectToScene(
-        QRectF((label.width() - inked) * share, (label.height() - lines) / 2, inked, lines));
+QRectF InkOf(const Lettering& label) {
+    QRectF ink = label.mapRectToScene(label.Inked());
     for (const QQuickItem* layer = label.parentItem(); layer != nullptr;
          layer = layer->parentItem()) {
         if (layer->clip()) {
@@ -49,6 +46,66 @@ QRectF InkOf(const QQuickItem& label) {
         }
     }
     return ink;
+}
+
+// What an item paints that a text may stand on: a plate or a filled rectangle, or art, on which
+// texts are outlined to stand wherever they are put.
+enum class Ground { none, art, plate };
+
+Ground GroundOf(const QQuickItem& item) {
+    if (!item.isVisible() || item.opacity() == 0) {
+        return Ground::none;
+    }
+    if (qobject_cast<const Picture*>(&item) != nullptr) {
+        return item.property("source").toString().isEmpty() ? Ground::none : Ground::art;
+    }
+    // A bar's fill moves beneath its text, which stands on the bar.
+    const bool plate = qobject_cast<const Plate*>(&item) != nullptr &&
+                       !item.property("restless").toBool() &&
+                       (item.property("color").value<QColor>().alpha() > 0 ||
+                        item.property("border").toReal() > 0);
+    const bool rectangle =
+        item.inherits("QQuickRectangle") && item.property("color").value<QColor>().alpha() > 0;
+    return plate || rectangle ? Ground::plate : Ground::none;
+}
+
+// The nearest thing drawn beneath a text's letters: something drawn before it or one of its
+// holders, under the letters' middle, or else the nearest holder that paints.
+const QQuickItem* GroundBeneath(const Lettering& label) {
+    const QPointF middle = label.mapToScene(label.Inked().center());
+    for (const QQuickItem* layer = &label; layer->parentItem() != nullptr;
+         layer = layer->parentItem()) {
+        const QQuickItem& holder = *layer->parentItem();
+        QList<QQuickItem*> beneath = holder.childItems();
+        std::ranges::stable_sort(beneath, {}, &QQuickItem::z);
+        beneath.resize(beneath.indexOf(layer));
+        const auto under =
+            std::find_if(beneath.crbegin(), beneath.crend(), [&middle](const QQuickItem* sibling) {
+                return GroundOf(*sibling) != Ground::none && PlaceOf(*sibling).contains(middle);
+            });
+        if (under != beneath.crend()) {
+            return *under;
+        }
+        if (GroundOf(holder) != Ground::none) {
+            return &holder;
+        }
+    }
+    return nullptr;
+}
+
+// Whether a text's letters, as far as they are seen, reach beyond the row, plate or panel that they
+// stand on. Art and what covers the whole canvas, the fight's sky or a sheet's shade, leave them
+// room all over.
+bool LeavesItsGround(const Lettering& label, const QQuickItem& canvas) {
+    const QQuickItem* ground = GroundBeneath(label);
+    if (ground == nullptr || GroundOf(*ground) == Ground::art ||
+        PlaceOf(*ground).width() >= PlaceOf(canvas).width()) {
+        return false;
+    }
+    constexpr qreal slack = 1;
+    const QRectF room = PlaceOf(*ground).adjusted(-slack, -slack, slack, slack);
+    const QRectF ink = InkOf(label);
+    return !ink.isEmpty() && !room.contains(ink);
 }
 
 bool WithinAny(const QQuickItem& item, const QList<QQuickItem*>& wholes) {
@@ -204,6 +261,10 @@ QStringList Blemishes(QQuickItem& root) {
         }
         if (label->IsCut() && !typed) {
             found << title + " does not fit";
+        }
+        if (!root.childItems().isEmpty() &&
+            LeavesItsGround(*label, *root.childItems().constFirst())) {
+            found << title + " leaves what it stands on";
         }
     }
     return found;

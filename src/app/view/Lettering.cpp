@@ -161,11 +161,14 @@ SpriteItem::Sprite Lettering::Paint(qreal scale) {
     layout.setCacheEnabled(true);
     const QSizeF block = Fit(layout, scale, room);
     setImplicitSize(std::ceil(block.width() / scale), layout.lineCount() * lineHeight * size_);
+    const qreal share = align_ == Qt::AlignLeft ? 0 : (align_ == Qt::AlignRight ? 1 : 0.5);
+    const QPointF lines((width() * scale - block.width()) * share,
+                        (height() * scale - block.height()) / 2);
+    inked_ = text_.isEmpty() ? QRectF() : QRectF(lines / scale, block / scale);
     if (text_.isEmpty()) {
         return {};
     }
 
-    const qreal share = align_ == Qt::AlignLeft ? 0 : (align_ == Qt::AlignRight ? 1 : 0.5);
     const qreal thickness = outline_ * scale;
     const int pixelSize = layout.font().pixelSize();
     const Look look{layout.text(),
@@ -178,8 +181,7 @@ SpriteItem::Sprite Lettering::Paint(qreal scale) {
                     color_,
                     thickness,
                     outlineColor_};
-    const QPointF corner((width() * scale - block.width()) * share - look.margin,
-                         (height() * scale - block.height()) / 2 - look.margin);
+    const QPointF corner = lines - QPointF(look.margin, look.margin);
     // A screen's texts are painted beside its pictures. One that changes while it shows, as health
     // does, is painted at once: handing it over in every frame would cost more than it spares.
     const std::shared_ptr<StampCache>& stamps = Cache().Stamps();

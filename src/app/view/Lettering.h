@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRectF>
 
 class QTextLayout;
 
@@ -44,6 +45,8 @@ public:
     bool IsCut() const { return cut_; }
     /// The size that the text has shrunk to.
     qreal FittedSize() const { return fittedSize_; }
+    /// Where its lines lie in the item, which may be more than the item's own box.
+    QRectF Inked() const { return inked_; }
 
 signals:
     void textChanged();
@@ -67,6 +70,7 @@ private:
     bool typed_ = false;
     bool cut_ = false;
     qreal fittedSize_ = size_;
+    QRectF inked_;
 };
 
 } // namespace evermarch
