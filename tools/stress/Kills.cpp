@@ -16,8 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int killsPerRound = 4;
-/// Kills make main files with less play than their backups, but only a few of them stay.
-constexpr long mostKeptCopies = 5;
+/// Kills make main files with less play than their backups, but only a few copies of them stay.
+constexpr long mostOlderCopies = 3;
 /// Only a game that never saves takes this long, however busy the machine is.
 constexpr int longestWaitMilliseconds = 120'000;
 /// In microseconds: about how long each of these lasts.
@@ -106,14 +106,13 @@ private:
     LargeNumber newest_;
 };
 
-/// The files beside the main file and the backup that hold play, drafts aside.
-long KeptCopies(const fs::path& folder) {
+/// The files beside the main file and the backup whose names contain `kind`, drafts aside.
+long FilesKeptAs(const fs::path& folder, std::string_view kind) {
     long count = 0;
     for (const std::string_view subfolder : {SaveSystem::savePath, SaveSystem::backUpSavePath}) {
         for (const fs::directory_entry& file : fs::directory_iterator(folder / subfolder)) {
             const std::string name = file.path().filename().string();
-            count += name.find(".kept-") != std::string::npos ||
-                     (name.find(".older-") != std::string::npos && !name.ends_with(".tmp"));
+            count += name.find(kind) != std::string::npos && !name.ends_with(".tmp");
         }
     }
     return count;
@@ -148,7 +147,10 @@ void KillTheGame(Monkey& monkey) {
         saves.CheckWhole();
     }
     saves.CheckThatItPlaysOn(RunningGame(folder));
-    Require(KeptCopies(folder) <= mostKeptCopies, "too many copies were kept");
+    // A kill damages no file, so none is kept for good. A round has too few starts to pile up
+    // copies of main files with less play; that they take turns is checked elsewhere.
+    Require(FilesKeptAs(folder, ".kept-") == 0, "a file was kept for good");
+    Require(FilesKeptAs(folder, ".older-") <= mostOlderCopies, "too many copies were kept");
     // The folder of a round that failed stays, to be looked at.
     fs::remove_all(folder);
 }
