@@ -3,6 +3,12 @@
 #include <utility>
 
 namespace evermarch {
+namespace {
+
+/// Only somebody who means it fills this many.
+constexpr int mostDraftNames = 100;
+
+} // namespace
 
 FileReplacer::FileReplacer(Files& files, Log& log, std::string path)
     : files_(files), log_(log), path_(std::move(path)), draftPath_(path_ + ".tmp") {}
@@ -16,11 +22,24 @@ bool FileReplacer::Replace(std::string_view content) {
     return !failing_;
 }
 
-/// The draft's name is this game's own, so whatever stands there, left by a kill or by anybody
-/// else, goes first: a draft is always a new file.
+/// The drafts' names are this game's own, so whatever stands at one, left by a kill or by anybody
+/// else, goes first: a draft is always a new file. What cannot go, a folder with something in it,
+/// stays as it is, and the draft takes the next name.
+void FileReplacer::ClearADraftPath() {
+    for (int number = 0; number <= mostDraftNames; ++number) {
+        draftPath_ = path_ + ".tmp";
+        if (number > 0) {
+            draftPath_ += "-" + std::to_string(number);
+        }
+        if (!files_.Exists(draftPath_) || !files_.Remove(draftPath_)) {
+            return;
+        }
+    }
+}
+
 std::error_code FileReplacer::WriteDraft(std::string_view content) {
     if (files_.Exists(draftPath_)) {
-        files_.Remove(draftPath_);
+        ClearADraftPath();
     }
     if (const std::error_code error = files_.Write(draftPath_, content)) {
         return error;

@@ -22,6 +22,7 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
+    void ClearADraftPath();
     std::error_code WriteDraft(std::string_view content);
 
     Files& files_;

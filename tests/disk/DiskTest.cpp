@@ -73,7 +73,7 @@ TEST_F(DiskTest, TellsMissingFromUnreadable) {
 }
 
 /// Whatever stands where a draft is written, the save goes on, and nothing keeps it waiting: the
-/// child dies of the alarm if anything does.
+/// child dies of the alarm if anything does. A folder with something in it is left as it is.
 TEST_F(DiskTest, ADraftIsWrittenWhateverStandsInItsPlace) {
     const auto make = [this](std::string_view kind, const std::filesystem::path& path) {
         std::filesystem::create_directories(folder / "Saves");
@@ -83,10 +83,13 @@ TEST_F(DiskTest, ADraftIsWrittenWhateverStandsInItsPlace) {
         if (kind == "folder") {
             return std::filesystem::create_directory(path);
         }
+        if (kind == "full folder") {
+            return std::filesystem::create_directories(path / "kept");
+        }
         std::filesystem::create_symlink(folder / "elsewhere", path);
         return true;
     };
-    for (const std::string_view kind : {"pipe", "folder", "link"}) {
+    for (const std::string_view kind : {"pipe", "folder", "full folder", "link"}) {
         SCOPED_TRACE(kind);
         ASSERT_TRUE(make(kind, folder / "Saves/Hero.txt.tmp"));
         const auto save = [this] {
@@ -97,7 +100,11 @@ TEST_F(DiskTest, ADraftIsWrittenWhateverStandsInItsPlace) {
         EXPECT_EXIT(save(), testing::ExitedWithCode(0), "");
         EXPECT_EQ(Content("Saves/Hero.txt"), "saved");
         EXPECT_FALSE(files.Exists("elsewhere"));
-        EXPECT_FALSE(files.Exists("Saves/Hero.txt.tmp"));
+        EXPECT_EQ(files.Exists("Saves/Hero.txt.tmp"), kind == "full folder");
+        EXPECT_EQ(files.Exists("Saves/Hero.txt.tmp/kept"), kind == "full folder");
+        // No draft is left beside the file.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "Saves"), {}),
+                  kind == "full folder" ? 2 : 1);
         std::filesystem::remove_all(folder / "Saves");
     }
 }
