@@ -9,14 +9,7 @@ FullScreen {
 
     // The header stands on a band of its own, so that no tower or name plate of the grounds shows
     // between its rows, however far they are zoomed or dragged.
-    Rectangle {
-        id: band
-        width: parent.width
-        height: Theme.headerHeight
-        color: Theme.bar
-
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: Theme.line; color: Theme.ink }
-    }
+    HeaderBar { id: band; width: parent.width; height: Theme.headerHeight }
     CastleGrounds {
         id: grounds
         anchors { left: parent.left; right: parent.right; top: band.bottom; bottom: purses.top; bottomMargin: Covers.foot }

@@ -9,8 +9,7 @@ Item {
         anchors.fill: parent
         object: "SettingsManager.HeaderSolid"
 
-        Rectangle { anchors.fill: parent; color: Theme.bar }
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: Theme.line; color: Theme.ink }
+        HeaderBar { anchors.fill: parent }
     }
     Shown {
         anchors.fill: parent
