@@ -20,9 +20,12 @@ bool SaveSystem::SaveExists(std::string_view name) {
 }
 
 std::optional<Data> SaveSystem::LoadData(std::string_view name) {
-    auto& [main, backUp] = Named(name);
+    auto& [main, backUp, mainPlay] = Named(name);
     std::optional<Data> data = main.Load();
     std::optional<Data> backUpData = backUp.Load();
+    if (data) {
+        mainPlay = data->playTimeTotal;
+    }
     if (data && backUpData) {
         // The backup has more play only when the main file was not written after it: in a run
         // that could not write it, or when the game died between the two. The main file may
@@ -51,10 +54,11 @@ std::optional<Data> SaveSystem::LoadData(std::string_view name) {
 }
 
 bool SaveSystem::SaveData(const Data& data, std::string_view name) {
-    auto& [main, backUp] = Named(name);
+    auto& [main, backUp, mainPlay] = Named(name);
     const bool mainReady = main.FinishSettingAside();
     const bool backUpReady = backUp.FinishSettingAside() && backUp.MayWrite();
     wroteAFile_ = false;
+    willLoadTheLastSave_ = false;
     if (!Encode(data)) {
         return false;
     }
@@ -69,6 +73,11 @@ bool SaveSystem::SaveData(const Data& data, std::string_view name) {
     }
     mainFailing_ = !saved;
     wroteAFile_ = saved || backedUp;
+    // A start takes the backup only when it has more play than the main file.
+    willLoadTheLastSave_ = saved || (backedUp && (!mainPlay || data.playTimeTotal > *mainPlay));
+    if (saved) {
+        mainPlay = data.playTimeTotal;
+    }
     if (saved && (backedUp || !backUpDue)) {
         ++saveCount_;
     }
@@ -80,7 +89,8 @@ SaveSystem::Save& SaveSystem::Named(std::string_view name) {
     if (found == saves_.end()) {
         found = saves_
                     .emplace(name, Save{{files_, log_, PathOf(savePath, name)},
-                                        {files_, log_, PathOf(backUpSavePath, name)}})
+                                        {files_, log_, PathOf(backUpSavePath, name)},
+                                        {}})
                     .first;
     }
     return found->second;

@@ -39,11 +39,15 @@ public:
     bool SaveData(const Data& data, std::string_view name);
     /// Whether the last `SaveData` wrote the main file or the backup.
     bool WroteAFile() const { return wroteAFile_; }
+    /// Whether the next start would take the record of the last `SaveData`.
+    bool WillLoadTheLastSave() const { return willLoadTheLastSave_; }
 
 private:
     struct Save {
         SaveFile main;
         SaveFile backUp;
+        /// That of the record in the main file, if one loads.
+        std::optional<LargeNumber> mainPlay;
     };
 
     Save& Named(std::string_view name);
@@ -56,6 +60,7 @@ private:
     std::int64_t saveCount_ = 0;
     bool mainFailing_ = false;
     bool wroteAFile_ = false;
+    bool willLoadTheLastSave_ = false;
     bool refusing_ = false;
     /// Kept from one save to the next for their memory.
     std::string bytes_;

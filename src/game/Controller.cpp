@@ -42,6 +42,7 @@ void Controller::StartUp() {
     game_->upgrades.RunUpgrades();
     game_->offline.start();
     ResumeAtFirstEnemy();
+    SavePayment();
 }
 
 void Controller::FullReset() {
@@ -169,6 +170,16 @@ void Controller::Save() {
     saveTime_ = failed && !lastSaveFailed_ ? saveInterval : 0;
     lastSaveFailed_ = failed;
     savingNotices_.Saved(saveSystem_.WroteAFile());
+
+    if (saveSystem_.WillLoadTheLastSave()) {
+        game_->offline.PaymentSaved();
+    }
+}
+
+void Controller::SavePayment() {
+    if (game_->offline.IsPaymentUnsaved()) {
+        Save();
+    }
 }
 
 bool Controller::Press(std::string_view action, std::string_view location) {
@@ -191,6 +202,7 @@ void Controller::Pause() {
 
 void Controller::Resume() {
     game_->offline.SetPaused(false);
+    SavePayment();
 }
 
 void Controller::WakeFromSleep() {

@@ -49,6 +49,8 @@ private:
     void RunStepsAfterFight();
     void Autosave();
     void Save();
+    /// Right after time away is paid, so that a game that dies next does not lose it.
+    void SavePayment();
 
     Platform& platform_;
     std::unique_ptr<Managers> game_;

@@ -35,6 +35,7 @@ void OfflineManager::start() {
         offlineRewardScreen_.Hide();
         return;
     }
+    paymentUnsaved_ = true;
     NoteTime(); // No second counts twice, even if another resume comes before the next frame.
 
     ComputeReward(*away);
@@ -55,12 +56,32 @@ void OfflineManager::SetPaused(bool paused) {
     }
 }
 
+void OfflineManager::PaymentSaved() {
+    if (!std::exchange(paymentUnsaved_, false)) {
+        return;
+    }
+    if (unsavedNote_.View().empty()) {
+        preferences_.Delete(lastSeenKey);
+    } else {
+        preferences_.SetString(lastSeenKey, unsavedNote_);
+    }
+    preferences_.Save();
+}
+
 void OfflineManager::NoteTime() {
-    preferences_.SetString(lastSeenKey, clock_.Now().ToText());
+    if (paymentUnsaved_) {
+        unsavedNote_ = clock_.Now().ToText();
+    } else {
+        preferences_.SetString(lastSeenKey, clock_.Now().ToText());
+    }
+}
+
+std::string_view OfflineManager::Note() const {
+    return paymentUnsaved_ ? unsavedNote_.View() : preferences_.GetString(lastSeenKey);
 }
 
 std::optional<double> OfflineManager::SecondsAway() const {
-    const std::optional<LocalTime> lastSeen = LocalTime::Parse(preferences_.GetString(lastSeenKey));
+    const std::optional<LocalTime> lastSeen = LocalTime::Parse(Note());
     if (!lastSeen) {
         return std::nullopt;
     }
@@ -122,7 +143,12 @@ bool OfflineManager::Claim(int multiple) {
 }
 
 void OfflineManager::ClaimOfflineReward() {
-    if (Claim(1)) {
+    if (!Claim(1)) {
+        return;
+    }
+    if (paymentUnsaved_) {
+        unsavedNote_ = Text();
+    } else {
         preferences_.Delete(lastSeenKey);
         preferences_.Save();
     }

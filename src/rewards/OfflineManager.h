@@ -18,6 +18,12 @@ public:
     void start();
     /// Pausing notes the time, and so does every frame, in case the game ends unannounced.
     void SetPaused(bool paused);
+
+    /// Whether time away was paid that no save holds yet. Until one does, the time noted since
+    /// stays off the disk, so that a game that ends first is paid the whole absence again.
+    bool IsPaymentUnsaved() const { return paymentUnsaved_; }
+    /// A save holds what was paid: the time noted may now be kept.
+    void PaymentSaved();
     /// Runs the notice that follows a claim.
     void ShowOfflineReward();
 
@@ -30,6 +36,8 @@ public:
 
 private:
     void NoteTime();
+    /// The time noted in this run, or else in the last: empty when there is none.
+    std::string_view Note() const;
     /// Nothing when no time was noted, or none that can be read.
     std::optional<double> SecondsAway() const;
     LargeNumber PaidMinutes(double seconds) const;
@@ -45,6 +53,10 @@ private:
     const FrameTime& time_;
     const Clock& clock_;
     Preferences& preferences_;
+
+    bool paymentUnsaved_ = false;
+    /// What the note will be once the payment is saved. Empty: none, as after the single claim.
+    Text unsavedNote_;
 
     /// The seconds that `reward_` pays for.
     double offlineTime_ = 0;

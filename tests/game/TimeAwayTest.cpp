@@ -1,7 +1,10 @@
+#include "platform/MemoryFiles.h"
 #include "rewards/OfflineManager.h"
 #include "script/Playthrough.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace evermarch {
 namespace {
@@ -29,6 +32,55 @@ TEST(TimeAway, IsReadFromTheNoteWithItsOffsetOrNotAtAll) {
         play.World().preferences.SetString(OfflineManager::lastSeenKey, note);
         play.Game().Resume();
         EXPECT_EQ(play.Record().prestigeCurrentTime, cooldown - seconds) << note;
+    }
+}
+
+/// However the game dies after time away was paid, the next start has the cooldown caught up
+/// once: no absence is lost and none is paid twice. Only the few seconds of play may differ.
+TEST(TimeAway, OutlivesADeathRightAfterItIsPaid) {
+    constexpr double absence = 8 * 3600;
+    constexpr float playedSeconds = 5;
+    struct Case {
+        const char* title;
+        bool atStart;
+        std::vector<std::string_view> readOnlyFolders;
+        int framesBeforeDeath;
+    };
+    const std::vector<Case> cases{
+        {"at start-up", true, {}, 1},
+        {"at start-up while only the backup can be written", true, {"Saves"}, 0},
+        {"on resuming", false, {}, 30},
+        {"on resuming while only the backup can be written", false, {"Saves"}, 0},
+        {"while no save can be written", false, {"Saves", "BackUps"}, 30}};
+    for (const Case& test : cases) {
+        Playthrough play;
+        auto& files = dynamic_cast<MemoryFiles&>(play.World().files);
+        play.Record().prestigeCurrentTime = cooldown;
+        play.RunFrames(130); // Saved.
+        for (const std::string_view folder : test.readOnlyFolders) {
+            files.MakeReadOnly(folder);
+        }
+        if (test.atStart) {
+            Preferences& preferences = play.World().preferences;
+            const LocalTime before{play.clock.now.local.AddSeconds(-absence),
+                                   play.clock.now.utcOffsetSeconds};
+            preferences.SetString(OfflineManager::lastSeenKey, before.ToText());
+            preferences.Save();
+            play.Restart();
+        } else {
+            play.Away(absence);
+        }
+        play.RunFrames(test.framesBeforeDeath);
+        play.Restart();
+        EXPECT_NEAR(play.Record().prestigeCurrentTime, cooldown - absence, playedSeconds)
+            << test.title;
+
+        // Once it saves again, the next start pays nothing more.
+        files.Mend();
+        play.RunFrames(240);
+        play.Restart();
+        EXPECT_NEAR(play.Record().prestigeCurrentTime, cooldown - absence, playedSeconds)
+            << test.title;
     }
 }
 

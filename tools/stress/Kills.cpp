@@ -24,6 +24,8 @@ constexpr int longestWaitMilliseconds = 120'000;
 constexpr int startUpTime = 800'000;
 constexpr int timeBetweenSaves = 2'000'000;
 constexpr int savingTime = 1500;
+/// The one at start-up and the first of the frames.
+constexpr int savesToPlayOn = 2;
 
 /// The real program, beside this one, from its launch until it is killed.
 class RunningGame {
@@ -93,8 +95,11 @@ public:
 
     void CheckThatItPlaysOn(const RunningGame& game) {
         const LargeNumber before = newest_;
-        game.AwaitEndOfSave();
-        CheckWhole();
+        // The save at start-up, right after the time away is paid, holds no play of its own.
+        for (int save = 0; save < savesToPlayOn && newest_ <= before; ++save) {
+            game.AwaitEndOfSave();
+            CheckWhole();
+        }
         Require(newest_ > before, "the game did not play on");
     }
 
