@@ -3,14 +3,13 @@
 #include "core/Base64.h"
 #include "core/Nrbf.h"
 #include "core/NrbfReader.h"
+#include "platform/KeptName.h"
 
 #include <utility>
 
 namespace evermarch {
 namespace {
 
-/// Only a folder that cannot be searched seems to hold this many.
-constexpr int mostFilesSetAside = 10'000;
 /// Copies of a file that only had less play hold nothing that the newer one lacks, unless the
 /// player's own hand is in it, so a few are enough.
 constexpr int copiesKept = 3;
@@ -101,17 +100,11 @@ bool SaveFile::TryToSetAside() {
     return !error;
 }
 
-/// Under the first free number, by renaming it: whatever the file is, it stays as it was.
 std::error_code SaveFile::MoveAside() {
-    for (int number = 1; number <= mostFilesSetAside; ++number) {
-        const std::string keptPath = Path() + ".kept-" + std::to_string(number);
-        if (!files_.Exists(keptPath)) {
-            const std::error_code error = files_.Rename(Path(), keptPath);
-            LogKept(error, keptPath);
-            return error;
-        }
-    }
-    return std::make_error_code(std::errc::file_exists);
+    std::string keptPath;
+    const std::error_code error = MoveToAKeptName(files_, Path(), keptPath);
+    LogKept(error, keptPath);
+    return error;
 }
 
 /// The newest copy takes the first name, and the oldest of those before it gives way.

@@ -1,5 +1,7 @@
 #include "platform/Preferences.h"
 
+#include "platform/KeptName.h"
+
 #include <algorithm>
 
 namespace evermarch {
@@ -42,13 +44,26 @@ std::string Unescape(std::string_view escaped) {
 
 } // namespace
 
+/// A file that cannot be read may still hold the names, so it is moved aside as it is, as a save
+/// would be, and the next save writes a new one in its place.
 Preferences::Preferences(Files& files, Log& log) : file_(files, log, std::string(fileName)) {
     const std::error_code error = files.Read(fileName, content_);
     if (!error) {
         Parse(content_);
-    } else if (!IsMissing(error)) {
-        unreadable_ = true;
-        log.Error("Cannot read " + file_.Path() + ", so it is left as it is: " + error.message());
+        return;
+    }
+    if (IsMissing(error)) {
+        return;
+    }
+    std::string keptPath;
+    const std::error_code kept = MoveToAKeptName(files, file_.Path(), keptPath);
+    unreadable_ = static_cast<bool>(kept);
+    if (unreadable_) {
+        log.Error("Cannot read " + file_.Path() + " (" + error.message() +
+                  "), nor set it aside, so it is left as it is: " + kept.message());
+    } else {
+        log.Error("Cannot read " + file_.Path() + " (" + error.message() + "), so it is kept as " +
+                  keptPath);
     }
 }
 

@@ -16,7 +16,8 @@ class Preferences {
 public:
     static constexpr std::string_view fileName = "Preferences.txt";
 
-    /// Reads the file. If it is there but cannot be read, this run's changes stay in memory.
+    /// Reads the file. One that is there but cannot be read is moved to a name ending in ".kept-1"
+    /// or the next free number, and only if that fails too do this run's changes stay in memory.
     Preferences(Files& files, Log& log);
 
     bool Has(std::string_view key) const { return values_.contains(key); }

@@ -2,6 +2,7 @@
 #include "disk/DiskFiles.h"
 #include "platform/FileReplacer.h"
 #include "platform/MemoryLog.h"
+#include "platform/Preferences.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,27 @@ TEST_F(DiskTest, ADraftIsWrittenWhateverStandsInItsPlace) {
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "Saves"), {}),
                   kind == "full folder" ? 2 : 1);
         std::filesystem::remove_all(folder / "Saves");
+    }
+}
+
+TEST_F(DiskTest, PreferencesThatCannotBeReadAreSetAsideAsTheyAre) {
+    namespace fs = std::filesystem;
+    const fs::path path = folder / Preferences::fileName;
+    const fs::path kept = folder / "Preferences.txt.kept-1";
+    for (const fs::file_type kind : {fs::file_type::directory, fs::file_type::fifo}) {
+        if (kind == fs::file_type::directory) {
+            fs::create_directories(path / "inside");
+        } else {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        }
+        Preferences preferences(files, log);
+        preferences.SetString("user_name", "Ada");
+        preferences.Save();
+        EXPECT_EQ(fs::symlink_status(kept).type(), kind);
+        EXPECT_EQ(fs::exists(kept / "inside"), kind == fs::file_type::directory);
+        EXPECT_EQ(Content(Preferences::fileName), "user_name=Ada\n");
+        fs::remove_all(kept);
+        fs::remove(path);
     }
 }
 

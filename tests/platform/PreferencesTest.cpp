@@ -62,12 +62,29 @@ TEST_F(PreferencesTest, ADamagedLineCostsOnlyItself) {
     EXPECT_EQ(Stored("name"), "Ada");
 }
 
-TEST_F(PreferencesTest, AnUnreadableFileIsNeverSavedOver) {
+TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAsItIsForANewOne) {
     Store("name", "Ada");
     files.MakeUnreadable(Preferences::fileName);
     Store("time", "noon");
+    EXPECT_EQ(Stored("time"), "noon");
+    EXPECT_EQ(Stored("name"), "");
+
+    files.Mend();
+    std::string kept;
+    EXPECT_FALSE(files.Read("Preferences.txt.kept-1", kept));
+    EXPECT_EQ(kept, "name=Ada\n");
+    ASSERT_EQ(log.errors.size(), 1U);
+    EXPECT_NE(log.errors[0].find("kept as Preferences.txt.kept-1"), std::string::npos);
+}
+
+TEST_F(PreferencesTest, AnUnreadableFileThatCannotBeSetAsideIsNeverSavedOver) {
+    Store("name", "Ada");
+    files.MakeUnreadable(Preferences::fileName);
+    files.MakeReadOnly("");
+    Store("time", "noon");
     files.Mend();
     EXPECT_EQ(Stored("name"), "Ada");
+    EXPECT_FALSE(files.Exists("Preferences.txt.kept-1"));
     EXPECT_EQ(log.errors.size(), 1U);
 }
 
