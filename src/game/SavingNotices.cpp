@@ -21,12 +21,17 @@ void SavingNotices::Saved(bool wroteAFile) {
     if (failingFor_ >= patience && !told_) {
         told_ = true;
         cannotSaveLeft_ = popupSeconds;
+        nextReminder_ = failingFor_ + reminderInterval;
     }
 }
 
 void SavingNotices::Run() {
     if (failing_) {
         failingFor_ += time_.deltaTime;
+    }
+    if (told_ && failingFor_ >= nextReminder_) {
+        cannotSaveLeft_ = popupSeconds;
+        nextReminder_ += reminderInterval;
     }
     cannotSave_.SetShown(RunPopupTimer(cannotSaveLeft_, time_));
     savingWorks_.SetShown(RunPopupTimer(savingWorksLeft_, time_));

@@ -5,7 +5,8 @@
 
 namespace evermarch {
 
-/// Tells the player once when no save has written a file for a while, and again when one does.
+/// Tells the player when no save has written a file for a while, and again every minute while
+/// that lasts, for an idle game is often left alone; and once when a save writes a file again.
 /// The log has the details; nothing else on screen changes.
 class SavingNotices {
 public:
@@ -20,12 +21,16 @@ public:
 private:
     /// Of play, from the first save that wrote nothing.
     static constexpr float patience = 10;
+    /// From one notice that the game cannot save to the next.
+    static constexpr float reminderInterval = 60;
 
     const FrameTime& time_;
     SceneScope objects_;
     bool failing_ = false;
     float failingFor_ = 0;
     bool told_ = false;
+    /// Of `failingFor_`.
+    float nextReminder_ = 0;
     float cannotSaveLeft_ = 0;
     float savingWorksLeft_ = 0;
     SceneObject cannotSave_ = objects_("CannotSaveNotice");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace evermarch {
 namespace {
 
@@ -36,40 +38,63 @@ TEST_F(Autosave, LeavesADiskThatGoesOnFailingAloneForTheUsualTime) {
     EXPECT_GT(files.Operations(), operations);
 }
 
-/// How often each notice came up in `seconds` of play, in frames of a quarter of a second.
-std::pair<int, int> NoticesIn(Playthrough& play, float seconds) {
+/// What the notices did in some seconds of play, in frames of a quarter of a second.
+struct Seen {
+    /// How often each came up.
+    int cannotSave = 0;
+    int worksAgain = 0;
+    /// The longest stretch without the notice that the game cannot save, once it was first seen.
+    float longestWithoutCannotSave = 0;
+};
+
+Seen NoticesIn(Playthrough& play, float seconds) {
     const SceneObject failing = play.World().scene.Object("Controller.CannotSaveNotice");
     const SceneObject working = play.World().scene.Object("Controller.SavingWorksNotice");
-    std::pair<int, int> shown;
+    Seen seen;
     bool wasFailing = failing.IsShown();
     bool wasWorking = working.IsShown();
+    float without = 0;
     for (float played = 0; played < seconds; played += 0.25F) {
         play.Game().Frame(0.25F);
-        shown.first += failing.IsShown() && !wasFailing ? 1 : 0;
-        shown.second += working.IsShown() && !wasWorking ? 1 : 0;
+        seen.cannotSave += failing.IsShown() && !wasFailing ? 1 : 0;
+        seen.worksAgain += working.IsShown() && !wasWorking ? 1 : 0;
         wasFailing = failing.IsShown();
         wasWorking = working.IsShown();
+        without = failing.IsShown() ? 0 : without + 0.25F;
+        if (seen.cannotSave > 0) {
+            seen.longestWithoutCannotSave = std::max(seen.longestWithoutCannotSave, without);
+        }
     }
-    return shown;
+    return seen;
 }
 
-TEST_F(Autosave, TellsThePlayerOnceWhenNoFileCanBeWrittenForTenSeconds) {
+TEST_F(Autosave, TellsThePlayerEveryMinuteWhileNoFileCanBeWritten) {
     // While the backup takes the saves, the game is still saved.
     files.MakeReadOnly("Saves");
-    EXPECT_EQ(NoticesIn(play, 30), std::pair(0, 0));
+    Seen seen = NoticesIn(play, 30);
+    EXPECT_EQ(seen.cannotSave + seen.worksAgain, 0);
 
     files.MakeReadOnly("BackUps");
-    EXPECT_EQ(NoticesIn(play, 9), std::pair(0, 0));
-    EXPECT_EQ(NoticesIn(play, 60), std::pair(1, 0));
+    seen = NoticesIn(play, 9);
+    EXPECT_EQ(seen.cannotSave + seen.worksAgain, 0);
+    seen = NoticesIn(play, 600);
+    EXPECT_GE(seen.cannotSave, 10);
+    EXPECT_LE(seen.longestWithoutCannotSave, 60);
+    EXPECT_EQ(seen.worksAgain, 0);
+
+    // The next save, at most two seconds later, is the first to know.
     files.Mend();
-    EXPECT_EQ(NoticesIn(play, 30), std::pair(0, 1));
+    EXPECT_EQ(NoticesIn(play, 3).worksAgain, 1);
+    seen = NoticesIn(play, 120);
+    EXPECT_EQ(seen.cannotSave + seen.worksAgain, 0);
     EXPECT_FALSE(play.log.errors.empty());
 
     // A short failure goes by unannounced.
     files.FailOperation(1, MemoryFiles::Fault::forGood);
-    EXPECT_EQ(NoticesIn(play, 6), std::pair(0, 0));
+    seen = NoticesIn(play, 6);
     files.Mend();
-    EXPECT_EQ(NoticesIn(play, 30), std::pair(0, 0));
+    Seen after = NoticesIn(play, 30);
+    EXPECT_EQ(seen.cannotSave + seen.worksAgain + after.cannotSave + after.worksAgain, 0);
 }
 
 } // namespace
