@@ -21,7 +21,7 @@ void SavingNotices::Saved(bool wroteAFile) {
     if (failingFor_ >= patience && !told_) {
         told_ = true;
         cannotSaveLeft_ = popupSeconds;
-        nextReminder_ = failingFor_ + reminderInterval;
+        untilReminder_ = reminderInterval;
     }
 }
 
@@ -29,9 +29,12 @@ void SavingNotices::Run() {
     if (failing_) {
         failingFor_ += time_.deltaTime;
     }
-    if (told_ && failingFor_ >= nextReminder_) {
-        cannotSaveLeft_ = popupSeconds;
-        nextReminder_ += reminderInterval;
+    if (told_) {
+        untilReminder_ -= time_.deltaTime;
+        if (untilReminder_ <= 0) {
+            cannotSaveLeft_ = popupSeconds;
+            untilReminder_ += reminderInterval;
+        }
     }
     cannotSave_.SetShown(RunPopupTimer(cannotSaveLeft_, time_));
     savingWorks_.SetShown(RunPopupTimer(savingWorksLeft_, time_));

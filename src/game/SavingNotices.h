@@ -29,8 +29,8 @@ private:
     bool failing_ = false;
     float failingFor_ = 0;
     bool told_ = false;
-    /// Of `failingFor_`.
-    float nextReminder_ = 0;
+    /// Counted down on its own: a float that adds up days of frames no longer grows by a frame.
+    float untilReminder_ = 0;
     float cannotSaveLeft_ = 0;
     float savingWorksLeft_ = 0;
     SceneObject cannotSave_ = objects_("CannotSaveNotice");

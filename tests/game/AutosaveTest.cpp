@@ -1,3 +1,4 @@
+#include "game/SavingNotices.h"
 #include "platform/MemoryFiles.h"
 #include "script/Playthrough.h"
 
@@ -95,6 +96,32 @@ TEST_F(Autosave, TellsThePlayerEveryMinuteWhileNoFileCanBeWritten) {
     files.Mend();
     Seen after = NoticesIn(play, 30);
     EXPECT_EQ(seen.cannotSave + seen.worksAgain + after.cannotSave + after.worksAgain, 0);
+}
+
+/// An idle game may be left running for days with nowhere to save. The notices alone, at the
+/// real frame rate, with a save that fails every two seconds.
+TEST(SavingNotices, RemindForDaysOnEnd) {
+    constexpr std::int64_t frames = std::int64_t{6} * 24 * 3600 * 60;
+    constexpr std::int64_t framesPerSave = 120;
+    Scene scene;
+    FrameTime time;
+    SavingNotices notices(time, SceneScope(scene, "Controller"));
+    const SceneObject cannotSave = scene.Object("Controller.CannotSaveNotice");
+    std::int64_t lastSeen = 0;
+    std::int64_t longestWithout = 0;
+    for (std::int64_t frame = 1; frame <= frames; ++frame) {
+        time.Advance(Playthrough::frameSeconds);
+        if (frame % framesPerSave == 0) {
+            notices.Saved(false);
+        }
+        notices.Run();
+        if (cannotSave.IsShown()) {
+            longestWithout = std::max(longestWithout, frame - lastSeen);
+            lastSeen = frame;
+        }
+    }
+    longestWithout = std::max(longestWithout, frames - lastSeen);
+    EXPECT_LE(longestWithout, 61 * 60);
 }
 
 } // namespace
