@@ -45,10 +45,13 @@ TEST(TimeAway, OutlivesADeathRightAfterItIsPaid) {
         bool atStart;
         std::vector<std::string_view> readOnlyFolders;
         int framesBeforeDeath;
+        /// The single claim, which clears the note of the time last seen.
+        bool claims = false;
     };
     const std::vector<Case> cases{
         {"at start-up", true, {}, 1},
         {"at start-up while only the backup can be written", true, {"Saves"}, 0},
+        {"claimed at start-up while only the backup can be written", true, {"Saves"}, 0, true},
         {"on resuming", false, {}, 30},
         {"on resuming while only the backup can be written", false, {"Saves"}, 0},
         {"while no save can be written", false, {"Saves", "BackUps"}, 30}};
@@ -69,6 +72,9 @@ TEST(TimeAway, OutlivesADeathRightAfterItIsPaid) {
             play.Restart();
         } else {
             play.Away(absence);
+        }
+        if (test.claims) {
+            play.Game().Press("OfflineManager.ClaimOfflineReward");
         }
         play.RunFrames(test.framesBeforeDeath);
         play.Restart();
