@@ -49,7 +49,8 @@ private:
     void RunStepsAfterFight();
     void Autosave();
     void Save();
-    /// Right after time away is paid, so that a game that dies next does not lose it.
+    /// Right after time away is paid, so that the payment and the time noted with it reach the disk
+    /// at once. Until a save holds it, the time on disk stays as it was and pays it again.
     void SavePayment();
 
     Platform& platform_;

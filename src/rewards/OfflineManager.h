@@ -36,7 +36,8 @@ public:
 
 private:
     void NoteTime();
-    /// The time noted in this run, or else in the last: empty when there is none.
+    /// The last time noted: the one kept back while a payment is unsaved, or else the preference.
+    /// Empty when there is none.
     std::string_view Note() const;
     /// Nothing when no time was noted, or none that can be read.
     std::optional<double> SecondsAway() const;
