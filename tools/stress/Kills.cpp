@@ -128,7 +128,11 @@ void PlayUntilKilled(Monkey& monkey, const fs::path& folder, Saves& saves) {
     const RunningGame game(folder);
     int within = startUpTime;
     if (monkey.OneIn(2)) {
+        // The save at start-up, or one that holds play.
         game.AwaitStartOfSave();
+        if (monkey.OneIn(2)) {
+            game.AwaitStartOfSave();
+        }
         within = savingTime;
     } else if (monkey.OneIn(2)) {
         saves.CheckThatItPlaysOn(game);
