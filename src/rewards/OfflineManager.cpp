@@ -35,7 +35,7 @@ void OfflineManager::start() {
         offlineRewardScreen_.Hide();
         return;
     }
-    paymentUnsaved_ = true;
+    unsavedNote_.emplace();
     NoteTime(); // No second counts twice, even if another resume comes before the next frame.
 
     ComputeReward(*away);
@@ -57,27 +57,31 @@ void OfflineManager::SetPaused(bool paused) {
 }
 
 void OfflineManager::PaymentSaved() {
-    if (!std::exchange(paymentUnsaved_, false)) {
+    if (!unsavedNote_) {
         return;
     }
-    if (unsavedNote_.View().empty()) {
-        preferences_.Delete(lastSeenKey);
-    } else {
-        preferences_.SetString(lastSeenKey, unsavedNote_);
-    }
+    const Text note = *unsavedNote_;
+    unsavedNote_.reset();
+    WriteNote(note);
     preferences_.Save();
 }
 
 void OfflineManager::NoteTime() {
-    if (paymentUnsaved_) {
-        unsavedNote_ = clock_.Now().ToText();
+    WriteNote(clock_.Now().ToText());
+}
+
+void OfflineManager::WriteNote(std::string_view note) {
+    if (unsavedNote_) {
+        unsavedNote_ = Text(note);
+    } else if (note.empty()) {
+        preferences_.Delete(lastSeenKey);
     } else {
-        preferences_.SetString(lastSeenKey, clock_.Now().ToText());
+        preferences_.SetString(lastSeenKey, note);
     }
 }
 
 std::string_view OfflineManager::Note() const {
-    return paymentUnsaved_ ? unsavedNote_.View() : preferences_.GetString(lastSeenKey);
+    return unsavedNote_ ? unsavedNote_->View() : preferences_.GetString(lastSeenKey);
 }
 
 std::optional<double> OfflineManager::SecondsAway() const {
@@ -143,13 +147,8 @@ bool OfflineManager::Claim(int multiple) {
 }
 
 void OfflineManager::ClaimOfflineReward() {
-    if (!Claim(1)) {
-        return;
-    }
-    if (paymentUnsaved_) {
-        unsavedNote_ = Text();
-    } else {
-        preferences_.Delete(lastSeenKey);
+    if (Claim(1)) {
+        WriteNote({});
         preferences_.Save();
     }
 }

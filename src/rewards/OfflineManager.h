@@ -21,7 +21,7 @@ public:
 
     /// Whether time away was paid that no save holds yet. Until one does, the time noted since
     /// stays off the disk, so that a game that ends first is paid the whole absence again.
-    bool IsPaymentUnsaved() const { return paymentUnsaved_; }
+    bool IsPaymentUnsaved() const { return unsavedNote_.has_value(); }
     /// A save holds what was paid: the time noted may now be kept.
     void PaymentSaved();
     /// Runs the notice that follows a claim.
@@ -36,6 +36,9 @@ public:
 
 private:
     void NoteTime();
+    /// Sets the note, or deletes it when empty: in the preferences, or while a payment is unsaved
+    /// in the note that waits for its save.
+    void WriteNote(std::string_view note);
     /// The last time noted: the one kept back while a payment is unsaved, or else the preference.
     /// Empty when there is none.
     std::string_view Note() const;
@@ -55,9 +58,9 @@ private:
     const Clock& clock_;
     Preferences& preferences_;
 
-    bool paymentUnsaved_ = false;
-    /// What the note will be once the payment is saved. Empty: none, as after the single claim.
-    Text unsavedNote_;
+    /// Only while a payment is unsaved: what the note will be once it is saved. Empty: none, as
+    /// after the single claim.
+    std::optional<Text> unsavedNote_;
 
     /// The seconds that `reward_` pays for.
     double offlineTime_ = 0;
