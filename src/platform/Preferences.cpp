@@ -58,13 +58,10 @@ Preferences::Preferences(Files& files, Log& log) : file_(files, log, std::string
     std::string keptPath;
     const std::error_code kept = MoveToAKeptName(files, file_.Path(), keptPath);
     unreadable_ = static_cast<bool>(kept);
-    if (unreadable_) {
-        log.Error("Cannot read " + file_.Path() + " (" + error.message() +
-                  "), nor set it aside, so it is left as it is: " + kept.message());
-    } else {
-        log.Error("Cannot read " + file_.Path() + " (" + error.message() + "), so it is kept as " +
-                  keptPath);
-    }
+    const std::string cannotRead = "Cannot read " + file_.Path() + " (" + error.message() + ")";
+    log.Error(unreadable_
+                  ? cannotRead + ", nor set it aside, so it is left as it is: " + kept.message()
+                  : cannotRead + ", so it is kept as " + keptPath);
 }
 
 std::string_view Preferences::GetString(std::string_view key) const {
